@@ -1,0 +1,36 @@
+# Sets `result` to every C++ file below the given folders, except the programs' main.cpp.
+function(collect_sources result)
+    set(patterns)
+    foreach(folder IN LISTS ARGN)
+        list(APPEND patterns ${folder}/*.cpp ${folder}/*.h)
+    endforeach()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Adds every subfolder of the current folder that has a CMakeLists.txt.
+function(add_all_subdirectories)
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
+
+# add_check(<name> [DISPLAY] COMMAND <program> <arguments>...)
+# A test that stays out of the user's own folders. DISPLAY gives it an X server of its own.
+function(add_check name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "DISPLAY" "" "COMMAND")
+    list(POP_FRONT arg_COMMAND program)
+    if(TARGET ${program})
+        set(program $<TARGET_FILE:${program}>)
+    endif()
+    if(arg_DISPLAY)
+        set(program ${PROJECT_SOURCE_DIR}/scripts/with-display ${program})
+    endif()
+    add_test(NAME ${name} COMMAND ${program} ${arg_COMMAND})
+    set(home ${PROJECT_BINARY_DIR}/test-home)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1500 ENVIRONMENT
+        "XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache")
+endfunction()
