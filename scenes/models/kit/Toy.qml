@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick3D
+import Vellocarta
+
+// A Figure with a glossy finish.
+Model {
+    id: toy
+
+    default property Component shape
+    property alias tint: lacquer.tint
+    property alias wash: lacquer.wash
+    property alias alpha: lacquer.alpha
+    property alias gloss: lacquer.gloss
+    property alias rebuildOn: merged.rebuildOn
+    readonly property MergedMesh mesh: merged
+
+    geometry: MergedMesh { id: merged; shape: toy.shape }
+    materials: Lacquer { id: lacquer }
+}

@@ -1,0 +1,20 @@
+VARYING vec4 shade;
+
+// Qt hands colour properties over in linear light; ours are mixed as they are written.
+vec3 toSrgb(vec3 linear) { return pow(linear, vec3(1.0 / 2.2)); }
+
+void MAIN()
+{
+    vec3 normal = normalize(NORMAL_MATRIX * NORMAL);
+    vec3 eye = normalize(CAMERA_POSITION - (MODEL_MATRIX * vec4(VERTEX, 1.0)).xyz);
+
+    // Level ground shows its colour as written. Some light comes from the viewer, so no side of the board is dull.
+    vec3 sky = mix(vec3(0.55, 0.53, 0.60), vec3(0.70, 0.74, 0.82), normal.y * 0.5 + 0.5);
+    vec3 light = sky + vec3(0.36, 0.31, 0.21) * max(dot(normal, sun), 0.0)
+               + vec3(0.19, 0.18, 0.16) * max(dot(normal.xz, eye.xz), 0.0);
+
+    vec3 base = COLOR.rgb * mix(vec3(1.0), toSrgb(tint.rgb), COLOR.a);
+    base = mix(base, toSrgb(wash.rgb), wash.a);
+    shade = vec4(base * mix(light, vec3(1.0), UV0.x), 1.0) * alpha;
+    POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);
+}
