@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/MenuShortcuts.h"
+#include "core/roots/RootBase.h"
+
+namespace vc {
+
+/// The root of the scene "Menu": it builds the seats, applies the stored language, names a new player,
+/// treats Escape as "back", and is the registry of the menu's managers.
+class RootMenu : public RootBase {
+public:
+    static RootMenu& Instance() { return Current<RootMenu>(); }
+
+    void Awake() override;
+    void HandleOnAction(const GameEventArgs& e) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // Null until the manager registers.
+    MenuUIManager* uiManager = nullptr;
+    CustomizationManager* customizationManager = nullptr;
+    SPSettingsManager* spSettingsManager = nullptr;
+    MenuNetManager* netManager = nullptr;
+    TutorialManager* tutorialManager = nullptr;
+    MenuWindowsHandler* windowsHandler = nullptr;
+    UpdateManager* updateManager = nullptr;
+
+private:
+    void InputHandle() override;
+};
+
+} // namespace vc

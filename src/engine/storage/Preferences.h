@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/EngineLog.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vc {
+
+/// What the game remembers between runs: plain and encrypted values in one SQLite file that only the
+/// user can read. Every write is stored at once and atomically. When the file cannot be used, the
+/// trouble is logged and the values live on in memory.
+class Preferences {
+public:
+    /// An empty path makes a store that lives only in memory.
+    explicit Preferences(const std::string& path = {});
+    ~Preferences();
+
+    /// Sends reports, those of the opening included, to `log` from now on; null holds them back.
+    void ReportTo(EngineLog* log);
+
+    // A value that was stored as another type reads as missing.
+    bool HasKey(std::string_view key) const;
+    int GetInt(std::string_view key, int missing = 0) const;
+    float GetFloat(std::string_view key, float missing = 0) const;
+    std::string GetString(std::string_view key, std::string_view missing = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    /// Must come before the first use of an encrypted value.
+    void Unlock(std::string_view password, std::string_view salt);
+    bool HasEncrypted(std::string_view key) const;
+    /// None for a value that is missing or fails authentication.
+    std::optional<std::string> GetEncrypted(std::string_view key) const;
+    void SetEncrypted(std::string_view key, std::string_view value);
+
+    /// Stores all the writes that `writes` makes, or none of them. False if they did not reach the file.
+    bool Atomically(const std::function<void()>& writes);
+
+private:
+    struct Store;
+    std::unique_ptr<Store> _store;
+};
+
+} // namespace vc

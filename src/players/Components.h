@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vc {
+
+class ComponentRegistry;
+
+/// Makes the components of this folder available to the scenes.
+void RegisterPlayersComponents(ComponentRegistry& registry);
+
+} // namespace vc
