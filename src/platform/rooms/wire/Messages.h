@@ -1,0 +1,142 @@
+#pragma once
+
+// Everything that a client and the service say to each other; docs/protocol.md tells the story.
+// A message's number on the wire is its position in `ToService` or `ToClient`: add new ones at the end.
+
+#include "platform/rooms/Room.h"
+
+namespace vc::wire {
+
+inline constexpr int ProtocolVersion = 1;
+/// Room for a profile picture. Both ends refuse a client's message that is longer.
+inline constexpr std::size_t MaxRequestBytes = 64 * 1024;
+inline constexpr std::size_t MaxReplyBytes = 1024 * 1024;
+inline constexpr float HeartbeatSeconds = 3;
+/// A peer that has been silent for this long is taken for gone.
+inline constexpr float SilenceLimitSeconds = 20;
+
+/// Bytes that the service passes on without looking inside.
+struct Payload {
+    std::string bytes;
+};
+
+// From a client.
+
+/// The first message. Only clients of one `application` meet in a lobby or a channel.
+struct Hello {
+    int protocol = ProtocolVersion;
+    std::string application;
+    static auto Fields(auto& m) { return std::tie(m.protocol, m.application); }
+};
+struct Heartbeat {};
+struct JoinLobby {};
+struct CreateRoom {
+    std::string name;
+    std::string nickName;
+    int maxPlayers = 0;
+    RoomProperties properties;
+    static auto Fields(auto& m) { return std::tie(m.name, m.nickName, m.maxPlayers, m.properties); }
+};
+struct JoinRoom {
+    std::string name;
+    std::string nickName;
+    static auto Fields(auto& m) { return std::tie(m.name, m.nickName); }
+};
+struct LeaveRoom {};
+struct CreateObject {
+    std::string templateName;
+    static auto Fields(auto& m) { return std::tie(m.templateName); }
+};
+struct Call {
+    int viewId = SceneViewId;
+    std::string name;
+    bool kept = false;
+    Payload payload;
+    static auto Fields(auto& m) { return std::tie(m.viewId, m.name, m.kept, m.payload); }
+};
+struct Subscribe {
+    std::string channel;
+    static auto Fields(auto& m) { return std::tie(m.channel); }
+};
+
+// Asked for by a client, then told to the others in the same words.
+
+struct SetProperties {
+    RoomProperties properties;
+    static auto Fields(auto& m) { return std::tie(m.properties); }
+};
+struct SetOpen {
+    bool open = false;
+    static auto Fields(auto& m) { return std::tie(m.open); }
+};
+struct SetMaster {
+    int member = NoMember;
+    static auto Fields(auto& m) { return std::tie(m.member); }
+};
+struct LoadScene {
+    std::string scene;
+    static auto Fields(auto& m) { return std::tie(m.scene); }
+};
+struct Stream {
+    int viewId = SceneViewId;
+    std::string name;
+    Payload payload;
+    static auto Fields(auto& m) { return std::tie(m.viewId, m.name, m.payload); }
+};
+struct ChatLine {
+    std::string text;
+    static auto Fields(auto& m) { return std::tie(m.text); }
+};
+
+// From the service.
+
+struct Welcome {};
+/// The first one after `JoinLobby` holds every room.
+struct RoomListUpdate {
+    std::vector<RoomListing> changed;
+    std::vector<std::string> removed;
+    static auto Fields(auto& m) { return std::tie(m.changed, m.removed); }
+};
+struct Joined {
+    Room room;
+    int member = NoMember;
+    bool created = false;
+    static auto Fields(auto& m) { return std::tie(m.room, m.member, m.created); }
+};
+struct CreateRefused {
+    ERefusal reason{};
+    static auto Fields(auto& m) { return std::tie(m.reason); }
+};
+struct JoinRefused {
+    ERefusal reason{};
+    static auto Fields(auto& m) { return std::tie(m.reason); }
+};
+struct MemberJoined {
+    RoomMember member;
+    static auto Fields(auto& m) { return std::tie(m.member); }
+};
+struct MemberLeft {
+    int member = NoMember;
+    int master = NoMember;
+    static auto Fields(auto& m) { return std::tie(m.member, m.master); }
+};
+struct ObjectCreated {
+    NetworkObject object;
+    static auto Fields(auto& m) { return std::tie(m.object); }
+};
+/// `fromMaster` lets a late joiner judge a kept call as the others did at the time.
+struct StampedCall {
+    int sender = NoMember;
+    bool fromMaster = false;
+    Call call;
+    static auto Fields(auto& m) { return std::tie(m.sender, m.fromMaster, m.call); }
+};
+
+using ToService = std::variant<Hello, Heartbeat, JoinLobby, CreateRoom, JoinRoom, LeaveRoom, SetProperties, SetOpen,
+                               SetMaster, LoadScene, CreateObject, Call, Stream, Subscribe, ChatLine>;
+
+using ToClient =
+    std::variant<Welcome, Heartbeat, RoomListUpdate, Joined, CreateRefused, JoinRefused, MemberJoined, MemberLeft,
+                 SetProperties, SetOpen, SetMaster, LoadScene, ObjectCreated, StampedCall, Stream, ChatLine>;
+
+} // namespace vc::wire

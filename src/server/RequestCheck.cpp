@@ -1,0 +1,53 @@
+#include "server/RequestCheck.h"
+
+#include "platform/rooms/RoomName.h"
+#include "platform/rooms/wire/Overloaded.h"
+#include "server/Limits.h"
+
+#include <algorithm>
+
+namespace vc::server {
+namespace {
+
+std::size_t CharacterCount(std::string_view utf8) {
+    return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+}
+
+bool IsName(std::string_view text) {
+    return CharacterCount(text) <= Limits::NameLength;
+}
+
+bool IsRoomName(std::string_view name) {
+    return name.find(RoomName::Separator) != name.npos && IsName(RoomName::DisplayName(name)) &&
+           IsName(RoomName::Password(name));
+}
+
+bool AreProperties(const RoomProperties& properties) {
+    return properties.size() <= Limits::PropertiesPerRoom &&
+           std::ranges::all_of(properties, [](const auto& property) { return IsName(property.first); });
+}
+
+} // namespace
+
+bool IsWithinLimits(const wire::ToService& request) {
+    return std::visit(
+        wire::Overloaded{
+            [](const wire::Hello& m) { return m.protocol == wire::ProtocolVersion && IsName(m.application); },
+            [](const wire::CreateRoom& m) {
+                return IsRoomName(m.name) && IsName(m.nickName) && AreProperties(m.properties) && m.maxPlayers >= 1 &&
+                       m.maxPlayers <= Limits::MembersPerRoom;
+            },
+            [](const wire::JoinRoom& m) { return IsRoomName(m.name) && IsName(m.nickName); },
+            [](const wire::SetProperties& m) { return AreProperties(m.properties); },
+            [](const wire::LoadScene& m) { return IsName(m.scene); },
+            [](const wire::CreateObject& m) { return IsName(m.templateName); },
+            [](const wire::Call& m) { return IsName(m.name); },
+            [](const wire::Stream& m) { return IsName(m.name); },
+            [](const wire::Subscribe& m) { return IsName(m.channel); },
+            [](const wire::ChatLine& m) { return CharacterCount(m.text) <= Limits::ChatLineLength; },
+            [](const auto&) { return true; },
+        },
+        request);
+}
+
+} // namespace vc::server

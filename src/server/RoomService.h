@@ -1,0 +1,64 @@
+#pragma once
+
+// The room and chat service without its sockets or a clock. It knows no rule of the game. A peer that breaks the
+// protocol, floods the service or falls silent is hung up on, and the others merely see it leave.
+
+#include "server/Allowance.h"
+#include "server/Channel.h"
+#include "server/Lobby.h"
+
+#include <unordered_map>
+
+namespace vc::server {
+
+class RoomService {
+public:
+    /// `address` names the machine, so that connecting anew does not buy more guesses at a password.
+    void Open(Peer& peer, std::string address);
+    void Receive(Peer& peer, std::string_view bytes);
+    /// The peer is gone. Telling it twice, or after a hang-up, does no harm.
+    void Close(Peer& peer);
+    /// To be called a few times a second.
+    void Advance(double seconds);
+
+    std::size_t PeerCount() const { return _sessions.size(); }
+
+private:
+    struct Session {
+        Peer& peer;
+        std::string address;
+        std::optional<std::string> application;
+        HostedRoom* room = nullptr;
+        int member = NoMember;
+        Channel* channel = nullptr;
+        double silence = 0;
+        Allowance messages{Limits::MessagesPerSecond, Limits::MessageBurst};
+        Allowance bytes{Limits::BytesPerSecond, Limits::ByteBurst};
+        Allowance chatLines{Limits::ChatLinesPerSecond, Limits::ChatLineBurst};
+    };
+
+    void Handle(Session& session, const wire::Hello& hello);
+    void Handle(Session& session, const wire::Heartbeat& heartbeat);
+    void Handle(Session& session, const wire::JoinLobby&);
+    void Handle(Session& session, const wire::CreateRoom& create);
+    void Handle(Session& session, const wire::JoinRoom& join);
+    void Handle(Session& session, const wire::LeaveRoom&);
+    void Handle(Session& session, const wire::SetOpen& state);
+    void Handle(Session& session, const wire::Subscribe& subscribe);
+    void Handle(Session& session, const wire::ChatLine& line);
+    template <class RoomRequest> void Handle(Session& session, const RoomRequest& request);
+
+    Lobby& LobbyOf(const Session& session) { return _lobbies[*session.application]; }
+    std::size_t RoomCount() const;
+    std::optional<ERefusal> CheckPassword(const Session& session, const HostedRoom& room, std::string_view password);
+    void Enter(Session& session, HostedRoom& room, const std::string& nickName);
+    void Leave(Session& session);
+    void Drop(Peer& peer);
+
+    std::unordered_map<Peer*, Session> _sessions;
+    std::map<std::string, Lobby> _lobbies;
+    std::map<std::pair<std::string, std::string>, Channel> _channels;
+    std::map<std::string, Allowance> _guessesByAddress;
+};
+
+} // namespace vc::server
