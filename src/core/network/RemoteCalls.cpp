@@ -4,8 +4,6 @@
 #include "core/utils/DebugLog.h"
 #include "platform/rooms/wire/Codec.h"
 
-#include <QScopedValueRollback>
-
 namespace vc {
 namespace {
 
@@ -124,8 +122,9 @@ void RemoteCalls::Receive(const wire::StampedCall& stamped) {
     std::erase_if(_owedByMaster, [&](const Pending& owed) { return owed.twin.lock() == twin; });
     if (!twin->Accepts(*arguments)) return Refuse(stamped, "its arguments do not fit the game");
 
-    const QScopedValueRollback inside(_insideTwin, true);
-    twin->Run(*arguments);
+    _insideTwin = true;
+    App().Guard(&twin->host, [&] { twin->Run(*arguments); });
+    _insideTwin = false;
 }
 
 void RemoteCalls::Refuse(const wire::StampedCall& stamped, const char* reason) {
