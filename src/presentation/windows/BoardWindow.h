@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/windows/Window.h"
+
+namespace vc {
+
+/// A window of the board scene, with the two flags that decide where the game's messages may open it.
+class BoardWindow : public Window {
+public:
+    void Awake() override {
+        Window::Awake();
+        CommonInMultiplayer = Setting<bool>("commonInMultiplayer");
+        BotControl = Setting<bool>("botControl");
+    }
+
+    /// Online, it opens on every device and not only on the mover's.
+    bool CommonInMultiplayer = false;
+    /// It stays shut while a computer player moves.
+    bool BotControl = false;
+};
+
+} // namespace vc
