@@ -5,22 +5,47 @@
 
 namespace vc {
 
-class Character;
-class GameLog;
-class ReachManager;
+class BoardSave;
+class Log;
 class RollDiceManager;
-class StatusBar;
+class TokenMover;
 
-/// The root of the scene "Board", and the registry of its managers.
+/// The root of the scene "Board", and the registry of its managers. It saves a game on one device at each change of
+/// player, measures the play time, and leads back to the menu.
 class RootGame : public RootBase {
 public:
     enum class EType { OnOneDevice, PlayWithAI, Multiplayer };
 
     static RootGame& Instance() { return Current<RootGame>(); }
 
+    RootGame();
+    ~RootGame() override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override { ExecuteThreadSleepPause(); }
+    void HandleOnAction(const GameEventArgs& e) override;
+    void OnApplicationPause(bool paused) override;
+
     EType Type() const { return _type; }
     bool IsSinglePlayer() const { return _type == EType::OnOneDevice; }
     bool IsMultiplayer() const { return _type == EType::Multiplayer; }
+    bool IsLocalPlayerMove() const;
+
+    float PlayTimeInSeconds() const { return static_cast<float>(_playTime); }
+    /// To the nearest whole minute.
+    float PlayTimeInMinutes() const;
+    bool CanGetWinnerReward() const { return _playTime > Constants::KinGetRewardMinimumPlayTime; }
+
+    // The stored game; these two work in any scene.
+    static bool SaveDataExistAndValid();
+    static void ClearSaveData();
+    /// This game goes on from the stored one.
+    bool ResumeGame() const { return _resumedData != nullptr; }
+    /// The record that it goes on from; an error in a new game.
+    BoardData& ResumedData() const;
+
+    void GoToMenu();
 
     // Null until the manager registers or is found.
     BoardWindowsHandler* windowsHandler = nullptr;
@@ -38,13 +63,21 @@ public:
     TokenMoveManager* moveManager = nullptr;
     BoardNetManager* netManager = nullptr;
     RollDiceManager* diceManager = nullptr;
-    ReachManager* reachManager = nullptr;
-    StatusBar* statusBar = nullptr;
-    Character* character = nullptr;
-    GameLog* log = nullptr;
+    /// The move manager as the rules know it.
+    TokenMover* tokenMover = nullptr;
+    Log* log = nullptr;
 
 private:
+    void InputHandle() override;
+    void LoadBoardData();
+    void SaveBoardData();
+    void OnGameStarted();
+    void OpenWindow(std::string_view name);
+
     EType _type = EType::OnOneDevice;
+    double _playTime = 0;
+    std::unique_ptr<BoardData> _resumedData;
+    std::unique_ptr<BoardSave> _save;
 };
 
 } // namespace vc
