@@ -1,0 +1,7 @@
+import QtQuick3D
+
+// The sky over the island, and how its picture is finished.
+SceneEnvironment {
+    backgroundMode: SceneEnvironment.Color
+    clearColor: "#bfe6f5"
+}
