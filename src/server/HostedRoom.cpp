@@ -1,6 +1,6 @@
 #include "server/HostedRoom.h"
 
-#include "platform/rooms/RoomName.h"
+#include "platform/rooms/wire/RoomName.h"
 #include "server/Limits.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "server/RequestCheck.h"
 
-#include "platform/rooms/RoomName.h"
 #include "platform/rooms/wire/Overloaded.h"
+#include "platform/rooms/wire/RoomName.h"
 #include "server/Limits.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "server/RoomService.h"
 
-#include "platform/rooms/RoomName.h"
+#include "platform/rooms/wire/RoomName.h"
 #include "server/RequestCheck.h"
 
 #include <utility>

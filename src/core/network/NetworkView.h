@@ -4,7 +4,7 @@
 // its owner; those on any other object are the scene's own and belong to the master.
 
 #include "engine/Component.h"
-#include "platform/rooms/Room.h"
+#include "platform/rooms/wire/Room.h"
 
 namespace vc {
 

@@ -6,7 +6,7 @@
 // Only what is merely shown belongs here. A reading is as old as the link is slow, so streaming something that twins
 // also change, such as money, would undo or repeat their changes.
 
-#include "platform/rooms/NetValue.h"
+#include "platform/rooms/wire/NetValue.h"
 
 namespace vc {
 

@@ -3,7 +3,7 @@
 // An execute twin: the member function that changes shared game state, with the rules by which every client of a
 // room judges a remote call of it. The rules read only shared state, so all clients judge alike.
 
-#include "platform/rooms/NetValue.h"
+#include "platform/rooms/wire/NetValue.h"
 
 #include <functional>
 #include <type_traits>

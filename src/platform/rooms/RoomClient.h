@@ -23,7 +23,7 @@ public:
     void Connect(Dialer& dialer, const std::string& gameVersion);
     void Disconnect();
     bool IsIdle() const { return !_link; }
-    bool IsConnected() const { return _link && _link->IsWelcomed(); }
+    bool IsConnected() const { return _inLobby; }
     void SetNickName(std::string name) { _nickName = std::move(name); }
     const std::vector<RoomListing>& Rooms() const { return _rooms; }
 

@@ -2,13 +2,12 @@
 
 // What the room service reports. Every report comes between frames; those of a room, in one order for all members.
 
-#include "platform/rooms/Room.h"
+#include "platform/rooms/wire/Room.h"
 
 namespace vc {
 
 class RoomListener {
 public:
-    virtual void OnConnected() {}
     /// The service could not be reached, or the connection broke. `OnLeftRoom` follows if the client was in a room.
     virtual void OnConnectionFailed() {}
     virtual void OnJoinedLobby() {}

@@ -2,8 +2,8 @@
 
 // Messages to bytes and back. Decoding trusts nothing: whatever is not exactly one well-formed message gives nothing.
 
-#include "platform/rooms/NetValue.h"
 #include "platform/rooms/wire/Messages.h"
+#include "platform/rooms/wire/NetValue.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // Everything that a client and the service say to each other; docs/protocol.md tells the story.
 // A message's number on the wire is its position in `ToService` or `ToClient`: add new ones at the end.
 
-#include "platform/rooms/Room.h"
+#include "platform/rooms/wire/Room.h"
 
 namespace vc::wire {
 

@@ -1,4 +1,4 @@
-#include "platform/rooms/RoomName.h"
+#include "platform/rooms/wire/RoomName.h"
 
 namespace vc::RoomName {
 

@@ -1,4 +1,4 @@
-#include "platform/rooms/Room.h"
+#include "platform/rooms/wire/Room.h"
 
 namespace vc {
 

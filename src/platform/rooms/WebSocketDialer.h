@@ -1,0 +1,24 @@
+#pragma once
+
+// Reaches the room and chat service over a WebSocket. Its connections need Qt's event loop to run between frames.
+
+#include "platform/rooms/Connection.h"
+
+namespace vc {
+
+class BuildSettings;
+
+class WebSocketDialer final : public Dialer {
+public:
+    /// Without an address in the settings it uses the service on this machine's loopback, and starts the server
+    /// program that lies beside this one when nothing is listening there.
+    explicit WebSocketDialer(const BuildSettings& settings);
+
+    std::unique_ptr<Connection> Dial() override;
+
+private:
+    std::string _address;
+    std::string _localEndpoint;
+};
+
+} // namespace vc

@@ -1,0 +1,174 @@
+#include "server/TestPeer.h"
+
+#include <gmock/gmock.h>
+
+namespace vc::server {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+const std::string Public = "Harbour;Zu_Kemt904";
+
+auto IsCall(int sender, bool fromMaster, std::string name) {
+    return testing::FieldsAre(sender, fromMaster, Field(&wire::Call::name, name));
+}
+
+auto RefusedFor(ERefusal reason) {
+    return Field(&wire::JoinRefused::reason, reason);
+}
+
+TEST(RoomService, ListsTheRoomsOfOneVersionAsTheyChange) {
+    RoomService service;
+    TestPeer watcher(service), stranger(service, "23"), host(service);
+    watcher.Ask(wire::JoinLobby{});
+    stranger.Ask(wire::JoinLobby{});
+
+    host.Create(Public, 2);
+    host.Ask(wire::SetOpen{false});
+    service.Advance(0.25);
+    EXPECT_THAT(watcher.Heard<wire::RoomListUpdate>().back().changed, ElementsAre(RoomListing{Public, 1, 2, false}));
+
+    host.Ask(wire::LeaveRoom{});
+    service.Advance(0.25);
+    EXPECT_THAT(watcher.Heard<wire::RoomListUpdate>().back().removed, ElementsAre(Public));
+    EXPECT_EQ(stranger.Heard<wire::RoomListUpdate>().size(), 1u);
+}
+
+TEST(RoomService, RefusesTakenNamesAndRoomsThatAreMissingFullOrClosed) {
+    RoomService service;
+    TestPeer host(service), guest(service), late(service);
+    late.Join(Public);
+    host.Create(Public, 2);
+    late.Create(Public);
+    guest.Join(Public);
+    late.Join(Public);
+    guest.Ask(wire::LeaveRoom{});
+    host.Ask(wire::SetOpen{false});
+    late.Join(Public);
+
+    EXPECT_EQ(late.Heard<wire::CreateRefused>().at(0).reason, ERefusal::NameTaken);
+    EXPECT_THAT(late.Heard<wire::JoinRefused>(),
+                ElementsAre(RefusedFor(ERefusal::NoSuchRoom), RefusedFor(ERefusal::RoomFull),
+                            RefusedFor(ERefusal::RoomClosed)));
+}
+
+TEST(RoomService, NeverGivesOutAPasswordAndLimitsGuessesPerMachine) {
+    RoomService service;
+    TestPeer host(service), watcher(service), friendly(service, "24", "elsewhere");
+    host.Create("Den;s3cret");
+    watcher.Ask(wire::JoinLobby{});
+
+    for (int i = 0; i < Limits::WrongPasswordBurst; ++i) {
+        TestPeer guesser(service);
+        guesser.Join("Den;guess");
+        EXPECT_THAT(guesser.Heard<wire::JoinRefused>(), ElementsAre(RefusedFor(ERefusal::WrongPassword)));
+    }
+    watcher.Join("Den;s3cret");
+    EXPECT_THAT(watcher.Heard<wire::JoinRefused>(), ElementsAre(RefusedFor(ERefusal::TooManyAttempts)));
+    friendly.Join("Den;s3cret");
+    service.Advance(1 / Limits::WrongPasswordsPerSecond);
+    watcher.Join("Den;s3cret");
+
+    for (const auto* peer : {&watcher, &friendly}) {
+        EXPECT_EQ(peer->Heard<wire::Joined>().at(0).room.name, "Den;");
+        EXPECT_THAT(peer->frames, testing::Each(testing::Not(testing::HasSubstr("s3cret"))));
+    }
+}
+
+TEST(RoomService, StampsCallsAndReplaysTheKeptOnesAfterTheSceneAndTheObjects) {
+    RoomService service;
+    TestPeer host(service), guest(service), late(service);
+    host.Create(Public);
+    host.Ask(wire::LoadScene{"Board"});
+    guest.Join(Public);
+    guest.Ask(wire::CreateObject{"Car"});
+    host.Ask(wire::Call{0, "Deal", true});
+    guest.Ask(wire::Call{1, "Roll", false});
+    host.Ask(wire::SetMaster{2});
+    host.Ask(wire::Call{0, "Deal", true});
+    late.Join(Public);
+
+    for (const auto* member : {&host, &guest})
+        EXPECT_THAT(member->Heard<wire::StampedCall>(),
+                    ElementsAre(IsCall(1, true, "Deal"), IsCall(2, false, "Roll"), IsCall(1, false, "Deal")));
+    EXPECT_THAT(late.Heard<wire::StampedCall>(), ElementsAre(IsCall(1, true, "Deal"), IsCall(1, false, "Deal")));
+    EXPECT_TRUE(std::holds_alternative<wire::LoadScene>(*wire::DecodeReply(late.frames.at(2))));
+    EXPECT_EQ(late.Heard<wire::ObjectCreated>().at(0).object.owner, 2);
+}
+
+TEST(RoomService, LetsOnlyTheOwnerStreamAndOnlyTheMasterRunTheRoom) {
+    RoomService service;
+    TestPeer host(service), guest(service), third(service);
+    host.Create(Public);
+    guest.Join(Public);
+    third.Join(Public);
+    host.Ask(wire::CreateObject{"Car"});
+    third.frames.clear();
+
+    for (const wire::ToService& request : std::initializer_list<wire::ToService>{
+             wire::Stream{SceneViewId, "Timer"}, wire::Stream{1, "Token"}, wire::SetOpen{false}, wire::SetMaster{2},
+             wire::LoadScene{"Menu"}, wire::SetProperties{{{"order0", 1}}}})
+        guest.Ask(request);
+    EXPECT_TRUE(third.frames.empty());
+
+    service.Close(host);
+    EXPECT_EQ(third.Heard<wire::MemberLeft>().at(0).master, 2);
+    guest.Ask(wire::Stream{SceneViewId, "Timer"});
+    EXPECT_EQ(third.Heard<wire::Stream>().size(), 1u);
+    EXPECT_TRUE(guest.Heard<wire::Stream>().empty());
+}
+
+TEST(RoomService, DropsAnAbusiveOrSilentPeerAlone) {
+    const auto repeat = [](wire::ToService request, int times) {
+        return [=](RoomService&, TestPeer& peer) {
+            for (int i = 0; i < times; ++i) peer.Ask(request);
+        };
+    };
+    const std::map<std::string, std::function<void(RoomService&, TestPeer&)>> offences{
+        {"garbage", [](RoomService& service, TestPeer& peer) { service.Receive(peer, "hello"); }},
+        {"second greeting", repeat(wire::Hello{}, 1)},
+        {"long name", repeat(wire::Call{0, std::string(Limits::NameLength + 1, 'x')}, 1)},
+        {"huge message", repeat(wire::Call{0, "x", false, {std::string(wire::MaxRequestBytes, 'x')}}, 1)},
+        {"many messages", repeat(wire::Heartbeat{}, Limits::MessageBurst)},
+        {"many bytes", repeat(wire::Call{0, "x", false, {std::string(60'000, 'x')}}, 5)},
+        {"silence", [](RoomService& service, TestPeer&) { service.Advance(2); }},
+    };
+    for (const auto& [name, offend] : offences) {
+        SCOPED_TRACE(name);
+        RoomService service;
+        TestPeer host(service), offender(service);
+        host.Create(Public);
+        offender.Join(Public);
+        service.Advance(wire::SilenceLimitSeconds - 1);
+        host.Ask(wire::Heartbeat{});
+        if (name != "silence") offender.Ask(wire::Heartbeat{});
+        offend(service, offender);
+
+        EXPECT_TRUE(offender.hungUp);
+        EXPECT_FALSE(host.hungUp);
+        EXPECT_EQ(host.Heard<wire::MemberLeft>().size(), 1u);
+    }
+}
+
+TEST(RoomService, BoundsKeptCallsAndTheChatHistory) {
+    RoomService service;
+    TestPeer host(service), late(service);
+    host.Create(Public);
+    host.Ask(wire::Subscribe{"General"});
+    for (std::size_t i = 0; i < Limits::KeptCallsPerRoom + 5; ++i) {
+        host.Ask(wire::Call{0, "Say", true});
+        host.Ask(wire::ChatLine{std::to_string(i)});
+        late.Ask(wire::Heartbeat{});
+        service.Advance(1);
+    }
+    late.Join(Public);
+    late.Ask(wire::Subscribe{"General"});
+
+    EXPECT_EQ(late.Heard<wire::StampedCall>().size(), Limits::KeptCallsPerRoom);
+    EXPECT_EQ(late.Heard<wire::ChatLine>().size(), Limits::ChatHistory);
+    EXPECT_EQ(late.Heard<wire::ChatLine>().back().text, host.Heard<wire::ChatLine>().back().text);
+}
+
+} // namespace
+} // namespace vc::server
