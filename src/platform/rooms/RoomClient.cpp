@@ -91,7 +91,6 @@ void RoomClient::Poll(float seconds) {
 void RoomClient::Take(wire::ToClient message) {
     std::visit(
         wire::Overloaded{
-            [&](wire::Welcome&) { Report(&RoomListener::OnConnected); },
             [&](wire::RoomListUpdate& update) { UpdateRoomList(update); },
             [&](wire::Joined& joined) { Enter(std::move(joined)); },
             [&](wire::CreateRefused& no) { Report([&](RoomListener& to) { to.OnCreateRoomFailed(no.reason); }); },

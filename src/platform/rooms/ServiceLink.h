@@ -18,7 +18,6 @@ public:
     /// has stopped running frames drops out of its room instead of holding the others up.
     std::vector<wire::ToClient> Poll(float seconds);
 
-    bool IsWelcomed() const { return _welcomed; }
     /// The service is unreachable, has hung up, has fallen silent or has sent something that is no message.
     bool IsLost() const { return _lost; }
 
