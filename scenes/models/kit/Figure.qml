@@ -13,8 +13,10 @@ Model {
     property alias wash: paint.wash
     property alias alpha: paint.alpha
     property alias rebuildOn: merged.rebuildOn
+    property alias detail: merged.detail
     property alias shadeHeight: merged.shadeHeight
     readonly property MergedMesh mesh: merged
+    readonly property Material material: paint
 
     geometry: MergedMesh { id: merged; shape: figure.shape }
     materials: Paint { id: paint }

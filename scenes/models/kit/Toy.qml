@@ -12,7 +12,9 @@ Model {
     property alias alpha: lacquer.alpha
     property alias gloss: lacquer.gloss
     property alias rebuildOn: merged.rebuildOn
+    property alias detail: merged.detail
     readonly property MergedMesh mesh: merged
+    readonly property Material material: lacquer
 
     geometry: MergedMesh { id: merged; shape: toy.shape }
     materials: Lacquer { id: lacquer }

@@ -51,7 +51,7 @@ void MergedMesh::Merge() {
     _mergeIsDue = false;
     if (!_active) return;
     const auto solid = _shape ? CreateSolid(*_shape, *this) : nullptr;
-    MeshData mesh = solid ? solid->Merge() : MeshData();
+    MeshData mesh = solid ? solid->Merge(_detail) : MeshData();
     if (_shadeHeight > 0) ShadeTowardsGround(mesh, _shadeHeight);
     Upload(mesh);
     Q_EMIT merged();

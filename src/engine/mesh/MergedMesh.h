@@ -21,6 +21,8 @@ class MergedMesh : public QQuick3DGeometry {
     Q_PROPERTY(QVariant rebuildOn MEMBER _rebuildOn NOTIFY inputChanged)
     /// Walls darken towards y = 0 from this height, as if the ground took some of their light.
     Q_PROPERTY(float shadeHeight MEMBER _shadeHeight NOTIFY inputChanged)
+    /// Multiplies the sides of round shapes: below 1 for a distant view, above 1 for a close one.
+    Q_PROPERTY(float detail MEMBER _detail NOTIFY inputChanged)
     Q_PROPERTY(int triangleCount READ TriangleCount NOTIFY merged)
 
 public:
@@ -42,7 +44,7 @@ private:
 
     QQmlComponent* _shape = nullptr;
     QVariant _rebuildOn;
-    float _shadeHeight = 0;
+    float _shadeHeight = 0, _detail = 1;
     bool _active = true;
     bool _mergeIsDue = true;
 };

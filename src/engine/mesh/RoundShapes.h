@@ -19,7 +19,7 @@ class RoundShape : public Solid {
 protected:
     /// Points of (radius, y) with the outside on their right: upwards for a wall that faces away from the axis.
     virtual QPolygonF Profile() const = 0;
-    int Sides() const { return std::max(_sides, 3); }
+    int Sides() const { return Detailed(_sides); }
 
 private:
     void Form(Polyhedron& form) override;

@@ -10,6 +10,7 @@ namespace {
 /// Wide enough to round a bevel of 45 degrees and an eight-sided post.
 constexpr float SmoothCrease = 50;
 constexpr float FlatCrease = 1;
+constexpr int FewestRoundSides = 8;
 
 using Matrices = std::vector<QMatrix4x4>;
 
@@ -49,6 +50,17 @@ QList<qreal> Solid::ToNumbers(const QVariant& list) {
     return numbers;
 }
 
+MeshData Solid::Merge(float detail) {
+    MeshData mesh;
+    AddTo(mesh, {}, {.detail = detail});
+    return mesh;
+}
+
+int Solid::Detailed(int sides) const {
+    if (sides < FewestRoundSides || !_stripes.empty()) return std::max(sides, 3);
+    return std::max(qRound(float(sides) * _detail), FewestRoundSides);
+}
+
 void Solid::Adopt(Solid* shape) {
     shape->setParent(this);
     _shapes << shape;
@@ -67,6 +79,7 @@ void Solid::AddTo(MeshData& mesh, const QMatrix4x4& parent, const Look& inherite
 
 void Solid::AddSurface(MeshData& mesh, const QMatrix4x4& placement, const Look& look) {
     if (!_surface) {
+        _detail = look.detail;
         Polyhedron form;
         Form(form);
         const float crease = look.flat || IsFaceted() ? FlatCrease : SmoothCrease;
@@ -93,7 +106,7 @@ void Solid::AddSurface(MeshData& mesh, const QMatrix4x4& placement, const Look& 
 
 Solid::Look Solid::LookOfCopy(size_t copy, Look look) const {
     if (const QColor own = _colors.empty() ? _color : InTurn(_colors, copy); own.isValid())
-        look = {.color = own, .flat = look.flat};
+        look = {.color = own, .flat = look.flat, .detail = look.detail};
     if (_glow >= 0) look.glow = float(_glow);
     if (_metal >= 0) look.metal = float(_metal);
     look.tinted |= _tinted;

@@ -64,12 +64,8 @@ class Solid : public QObject {
 public:
     QQmlListProperty<Solid> Shapes() { return {this, &_shapes}; }
 
-    /// The triangles of the shape, its children and all their copies.
-    MeshData Merge() {
-        MeshData mesh;
-        AddTo(mesh, {}, {});
-        return mesh;
-    }
+    /// The triangles of the shape, its children and all their copies. `detail` multiplies the sides of round shapes.
+    MeshData Merge(float detail = 1);
 
 Q_SIGNALS:
     /// Lets one shape bind to the properties of another.
@@ -81,6 +77,8 @@ protected:
     /// Whether it has so few sides that they are meant to be seen.
     virtual bool IsFaceted() const { return false; }
 
+    /// So many sides at the detail of the mesh being merged. Few sides and striped ones are a design, and stay.
+    int Detailed(int sides) const;
     void Adopt(Solid* shape);
     static QVector3D ToVector(const QList<qreal>& numbers, float missing = 0);
     static QList<qreal> ToNumbers(const QVariant& list);
@@ -89,7 +87,7 @@ private:
     struct Look {
         QColor color = Qt::white;
         bool tinted = false, flat = false;
-        float glow = 0, metal = 0;
+        float glow = 0, metal = 0, detail = 1;
     };
 
     void AddTo(MeshData& mesh, const QMatrix4x4& parent, const Look& inherited);
@@ -109,6 +107,7 @@ private:
     QColor _color;
     QString _ringAxis = QStringLiteral("y"), _mirror;
     qreal _x = 0, _y = 0, _z = 0, _scale = 1, _glow = -1, _metal = -1, _ringSweep = 360;
+    float _detail = 1;
     int _ring = 1;
     bool _visible = true, _tinted = false, _flat = false;
 };

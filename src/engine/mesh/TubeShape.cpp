@@ -45,11 +45,12 @@ void TubeShape::Form(Polyhedron& form) {
 
     // Each ring is turned from the last by the least amount, so the tube does not twist.
     QQuaternion frame;
+    const int sides = Detailed(_sides);
     std::vector<Polyhedron::Ring> rings(spine.size());
     for (size_t i = 0; i < spine.size(); ++i) {
         frame = QQuaternion::rotationTo(frame * QVector3D(0, 0, 1), direction(i) + direction(i + 1)) * frame;
-        for (int side = 0; side < _sides; ++side) {
-            const float angle = 2 * float(M_PI) * (float(side) + 0.5F) / float(_sides);
+        for (int side = 0; side < sides; ++side) {
+            const float angle = 2 * float(M_PI) * (float(side) + 0.5F) / float(sides);
             rings[i].push_back(spine[i].toVector3D() +
                                frame * QVector3D(std::cos(angle), std::sin(angle), 0) * spine[i].w());
         }

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick3D
+import "character/Poses.js" as Poses
+import Vellocarta
+
+// The island's host, a puffin in a knitted jumper. It is 10 high, stands on its origin and faces -z.
+Node {
+    id: puffin
+
+    // The colour of the jumper and the hat.
+    property color color: "#2f86f0"
+    // "Idle", "Happy", "Thank", "Sad", "Click", "Point" or "Shock".
+    property string reaction: "Idle"
+    // From 0 to 1. Idle loops and looks right at 6 seconds, the others at about 2.5.
+    property real progress: 0
+    property real detail: 1
+
+    readonly property var pose: Poses.pose(reaction, progress)
+    readonly property color feathers: "#343a56"
+
+    component Limb: Toy {
+        gloss: 0.25
+    }
+
+    Node {
+        y: puffin.pose.lift
+        eulerRotation.y: puffin.pose.spin
+
+        Limb { id: foot; position: Qt.vector3d(1.05, 1, 0); eulerRotation: Qt.vector3d(puffin.pose.step, -16, 0); detail: puffin.detail; PuffinFoot {} }
+        Model { position: Qt.vector3d(-1.05, 1, 0); eulerRotation: Qt.vector3d(-puffin.pose.step, 16, 0); geometry: foot.mesh; materials: foot.material }
+
+        Node {
+            y: 0.9
+            eulerRotation: Qt.vector3d(-puffin.pose.lean, 0, puffin.pose.sway)
+            scale: Qt.vector3d(1 + puffin.pose.squash / 2, 1 - puffin.pose.squash, 1 + puffin.pose.squash / 2)
+
+            Limb { tint: puffin.color; detail: puffin.detail; PuffinBody { color: puffin.feathers } }
+            Limb {
+                id: wing
+                position: Qt.vector3d(1.95, 3.6, 0)
+                eulerRotation: Qt.vector3d(puffin.pose.rightReach, 0, 24 + puffin.pose.rightWing)
+                tint: puffin.color; detail: puffin.detail
+                PuffinWing { color: puffin.feathers }
+            }
+            Model {
+                position: Qt.vector3d(-1.95, 3.6, 0)
+                eulerRotation: Qt.vector3d(puffin.pose.leftReach, 0, -24 - puffin.pose.leftWing)
+                geometry: wing.mesh; materials: wing.material
+            }
+
+            Node {
+                y: 4.4
+                eulerRotation: Qt.vector3d(-puffin.pose.nod, puffin.pose.turn, puffin.pose.tilt)
+
+                Limb { y: 1.4; tint: puffin.color; detail: puffin.detail; PuffinHead { color: puffin.feathers } }
+                Limb {
+                    position: Qt.vector3d(0, 0.8, -1.5); eulerRotation.x: -24 * puffin.pose.beak; detail: puffin.detail
+                    PuffinBeak { stretch: [0.9, -0.5, 0.92] }
+                }
+                Toy {
+                    y: 1.62; scale.y: 1 - 0.88 * puffin.pose.eyesShut; detail: puffin.detail
+                    BeadEye { at: [0.98, 0, -1.9]; turn: [4, -27, 0]; scale: 0.38; sides: 14; mirror: "x" }
+                }
+                Limb {
+                    id: brow
+                    position: Qt.vector3d(1, 2.28, -1.8); eulerRotation: Qt.vector3d(0, -27, -4 - 24 * puffin.pose.sorrow)
+                    Tube { path: [[-0.3, 0, 0], [0, 0.13, 0], [0.3, 0, 0]]; radius: 0.07; sides: 6; smooth: 1; rounded: true; color: puffin.feathers }
+                }
+                Model {
+                    position: Qt.vector3d(-1, 2.28, -1.8); eulerRotation: brow.eulerRotation.times(-1)
+                    geometry: brow.mesh; materials: brow.material
+                }
+            }
+        }
+    }
+}
