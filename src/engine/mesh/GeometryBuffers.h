@@ -3,6 +3,7 @@
 // Hands vertices and triangles to a Qt geometry.
 
 #include <QQuick3DGeometry>
+#include <QVector3D>
 #include <vector>
 
 namespace vc {

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick3D
+import Vellocarta
+
+// Marks the token whose turn it is. Its origin is the token's underside.
+Node {
+    id: effect
+
+    property color color: "white"
+
+    Playhead { id: beat; duration: 1.5; looping: effect.visible }
+
+    Ripple { y: 0.2; radius: 5.4; progress: beat.progress; tint: effect.color }
+    Burst {
+        y: 1; look: Burst.Star; steady: true; progress: beat.progress
+        count: 12; color: effect.color; size: 0.8; reach: Qt.vector3d(6, 0, 6); scatter: 0.3; rise: 7
+    }
+    Figure {
+        y: 9.6 + 0.7 * Math.sin(beat.progress * 2 * Math.PI)
+        eulerRotation.y: beat.progress * 90
+        tint: effect.color
+
+        Group {
+            glow: 0.35
+            Lathe { profile: [[0, -1], [1.5, 1]]; sides: 4; tinted: true }
+            Lathe { profile: [[1.5, 1], [1.5, 1.3]]; sides: 4 }
+            Lathe { profile: [[1.5, 1.3], [0, 2]]; sides: 4; tinted: true }
+        }
+    }
+}

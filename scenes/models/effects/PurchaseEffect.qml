@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick3D
+import Vellocarta
+
+// A cheer in the owner's colour over a square that was bought or upgraded. Its origin is on the ground.
+Node {
+    id: effect
+
+    property color color: "white"
+
+    function play() { head.play() }
+
+    Playhead { id: head; duration: 1.8 }
+
+    Loader3D {
+        active: head.playing
+        sourceComponent: Node {
+            Ripple { y: 0.7; radius: 14; progress: head.progress * 1.8; tint: effect.color }
+            Burst {
+                look: Burst.Confetti; progress: head.progress
+                count: 70; color: effect.color; motley: 0.25; size: 0.8; reach: Qt.vector3d(12, 7, 12); rise: 24; fall: 12
+            }
+            Burst {
+                look: Burst.Star; progress: head.progress
+                count: 16; color: ToyColors.gold; size: 2; reach: Qt.vector3d(11, 5, 11); rise: 19; fall: 4
+            }
+        }
+    }
+}
