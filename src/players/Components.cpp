@@ -1,9 +1,14 @@
 #include "players/Components.h"
 
 #include "engine/ComponentRegistry.h"
+#include "players/auction/AuctionManager.h"
+#include "players/trade/TradeManager.h"
 
 namespace vc {
 
-void RegisterPlayersComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterPlayersComponents(ComponentRegistry& registry) {
+    registry.Add<AuctionManager>();
+    registry.Add<TradeManager>();
+}
 
 } // namespace vc
