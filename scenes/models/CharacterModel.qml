@@ -54,21 +54,27 @@ Node {
 
                 Limb { y: 1.4; tint: puffin.color; detail: puffin.detail; PuffinHead { color: puffin.feathers } }
                 Limb {
-                    position: Qt.vector3d(0, 0.8, -1.5); eulerRotation.x: -24 * puffin.pose.beak; detail: puffin.detail
-                    PuffinBeak { stretch: [0.9, -0.5, 0.92] }
+                    position: Qt.vector3d(0, 0.85, -1.75); eulerRotation.x: -24 * puffin.pose.beak; detail: puffin.detail
+                    PuffinBeak { stretch: [1.05, -0.55, 0.85] }
                 }
                 Toy {
-                    y: 1.62; scale.y: 1 - 0.88 * puffin.pose.eyesShut; detail: puffin.detail
-                    BeadEye { at: [0.98, 0, -1.9]; turn: [4, -27, 0]; scale: 0.38; sides: 14; mirror: "x" }
+                    y: 1.62; scale.y: 1 - puffin.pose.eyesShut; visible: !shutEyes.visible; detail: puffin.detail
+                    BeadEye { at: [1.08, 0, -1.82]; turn: [4, -28, 0]; scale: 0.4; sides: 14; mirror: "x" }
                 }
                 Limb {
-                    id: brow
-                    position: Qt.vector3d(1, 2.28, -1.8); eulerRotation: Qt.vector3d(0, -27, -4 - 24 * puffin.pose.sorrow)
-                    Tube { path: [[-0.3, 0, 0], [0, 0.13, 0], [0.3, 0, 0]]; radius: 0.07; sides: 6; smooth: 1; rounded: true; color: puffin.feathers }
+                    id: shutEyes
+                    y: 1.5; visible: puffin.pose.eyesShut > 0.6
+                    Tube {
+                        at: [1.08, 0, -1.9]; turn: [0, -28, 0]; path: [[-0.34, 0, 0], [0, 0.45, 0], [0.34, 0, 0]]
+                        radius: 0.09; sides: 6; smooth: 2; rounded: true; mirror: "x"; color: ToyColors.ink
+                    }
                 }
-                Model {
-                    position: Qt.vector3d(-1, 2.28, -1.8); eulerRotation: brow.eulerRotation.times(-1)
-                    geometry: brow.mesh; materials: brow.material
+                Limb {
+                    y: 2.2; visible: puffin.pose.sorrow > 0.4
+                    Tube {
+                        at: [1.08, 0, -1.75]; turn: [0, -28, 0]; path: [[-0.35, 0.22, 0.08], [0, -0.06, 0], [0.45, -0.14, 0.03]]
+                        radius: 0.07; sides: 6; smooth: 1; rounded: true; mirror: "x"; color: ToyColors.ink
+                    }
                 }
             }
         }

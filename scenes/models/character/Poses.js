@@ -1,7 +1,7 @@
 .pragma library
 
 // The character's motions. Each takes its progress from 0 to 1 and gives the joints that leave their rest; angles
-// are in degrees. `wing` raises the wings sideways, `reach` swings them forwards, `sorrow` tilts the brows.
+// are in degrees. `wing` raises the wings sideways, `reach` swings them forwards, `sorrow` shows the brows.
 
 const rest = {
     lift: 0, squash: 0, spin: 0, lean: 0, sway: 0, nod: 0, turn: 0, tilt: 0,
@@ -25,18 +25,18 @@ const motions = {
     }),
     Happy: t => ({
         lift: 1.7 * hop(t, 4), squash: 0.12 - 0.2 * hop(t, 4), nod: -12, beak: 1, eyesShut: 0.75,
-        leftWing: 105 + 30 * wave(t, 8), rightWing: 105 + 30 * wave(t, 8), step: 20 * wave(t, 4)
+        leftWing: 90 + 28 * wave(t, 8), rightWing: 90 + 28 * wave(t, 8), step: 20 * wave(t, 4)
     }),
     Thank: t => ({
         lean: 30 * (ramp(t, 0.15, 0.4) - ramp(t, 0.6, 0.85)), nod: 10, eyesShut: 0.85,
         rightReach: 75, rightWing: -25, leftWing: 55, leftReach: -30
     }),
     Sad: t => ({
-        squash: 0.07 + 0.015 * wave(t, 5), lean: 7, nod: 15, turn: 16 * wave(t, 2), sorrow: 1, eyesShut: 0.35,
+        squash: 0.07 + 0.015 * wave(t, 5), lean: 7, nod: 9, turn: 16 * wave(t, 2), sorrow: 1, eyesShut: 0.35,
         leftWing: -10, rightWing: -10, leftReach: 15, rightReach: 15
     }),
     Click: t => ({
-        lift: 0.9 * pulse(t, 0.18, 0.16), tilt: 12, sway: -5, beak: 0.7 * hop(t, 3), rightWing: 120 + 28 * wave(t, 4)
+        lift: 0.9 * pulse(t, 0.18, 0.16), tilt: 12, sway: -5, beak: 0.7 * hop(t, 3), rightWing: 105 + 22 * wave(t, 4)
     }),
     Point: t => ({
         turn: 35, sway: 7, lean: 4, beak: 0.6, leftWing: 88 + 8 * wave(t, 3), leftReach: 20, rightWing: 25,
@@ -44,7 +44,7 @@ const motions = {
     }),
     Shock: t => ({
         lift: 1.4 * pulse(t, 0.16, 0.14), lean: -12, nod: -6, turn: 9 * wave(t, 9), beak: 1, sorrow: 1, eyesShut: -0.3,
-        leftWing: 135, rightWing: 135, leftReach: 25, rightReach: 25, squash: -0.05
+        leftWing: 112, rightWing: 112, leftReach: 25, rightReach: 25, squash: -0.05
     })
 }
 

@@ -2,8 +2,11 @@ import Vellocarta
 
 // The body in its jumper, standing on the hips.
 Group {
-    Blob { y: 2.2; stretch: [2.4, 2.35, 2.15]; sides: 24 }
-    Blob { at: [0, 1.75, -0.5]; stretch: [1.9, 1.8, 1.7]; sides: 20; color: ToyColors.white }
+    Group {
+        y: 2.2; stretch: [2.4, 2.35, 2.18]
+        Sphere { radius: 1; sweep: 180; sides: 14; color: ToyColors.white }
+        Sphere { turn: [0, 180, 0]; radius: 1; sweep: 180; sides: 14 }
+    }
     Blob { at: [0, 0.85, 2]; turn: [-18, 0, 0]; stretch: [0.8, 0.3, 1]; sides: 12 }
     Group {
         stretch: [1, 1, 0.92]; color: "white"; tinted: true

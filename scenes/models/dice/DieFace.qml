@@ -18,11 +18,11 @@ Group {
     ][value - 1].map(([x, y]) => [x * reach, y * reach, 0, 0, value === 1 ? 1.6 : 1])
 
     Group {
-        color: face.style.ink
+        color: face.style.ink; glow: 0.45
         Lettering { visible: face.style.marks === "numerals"; text: face.value; height: 1.1; depth: 0.02; curveSteps: 3 }
         Group {
             places: face.pips; turn: [-90, 0, 0]
-            Sphere { visible: face.style.marks === "pips"; radius: 0.19; stretch: [1, 0.2, 1]; dome: true; sides: 14 }
+            Sphere { visible: face.style.marks === "pips"; radius: 0.2; stretch: [1, 0.2, 1]; dome: true; sides: 14 }
             Cylinder { visible: face.style.marks === "gems"; radius: 0.205; topRadius: 0.11; height: 0.06; sides: 8; flat: true; metal: 0.4 }
             Lathe {
                 visible: face.style.marks === "coins"; metal: 0.5; sides: 14

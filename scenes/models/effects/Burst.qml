@@ -11,8 +11,6 @@ Model {
     property real progress: 0
     property int look: Burst.Spark
     property int count: 40
-    // Squares to each particle, following it closely.
-    property int trail: 1
     property color color: "white"
     // The share of the particles that take a party colour instead.
     property real motley: 0
@@ -27,7 +25,7 @@ Model {
     property bool steady: false
 
     visible: steady || progress > 0 && progress < 1
-    geometry: ParticleMesh { count: burst.count; trail: burst.trail }
+    geometry: ParticleMesh { count: burst.count }
     materials: CustomMaterial {
         property real progress: burst.progress
         property real look: burst.look

@@ -17,14 +17,13 @@ Node {
     }
     Figure {
         y: 9.6 + 0.7 * Math.sin(beat.progress * 2 * Math.PI)
-        eulerRotation.y: beat.progress * 90
         tint: effect.color
 
+        // An arrow that points down at the token.
         Group {
             glow: 0.35
-            Lathe { profile: [[0, -1], [1.5, 1]]; sides: 4; tinted: true }
-            Lathe { profile: [[1.5, 1], [1.5, 1.3]]; sides: 4 }
-            Lathe { profile: [[1.5, 1.3], [0, 2]]; sides: 4; tinted: true }
+            Lathe { profile: [[0, -1.2], [1.45, 0.6], [0.6, 0.6], [0.6, 1.9], [0, 1.9]]; sides: 16; tinted: true }
+            Torus { y: 0.6; radius: 1.4; thickness: 0.18; sides: 16; tubeSides: 4 }
         }
     }
 }

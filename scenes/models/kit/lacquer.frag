@@ -9,10 +9,10 @@ void MAIN()
     vec3 eye = normalize(toEye);
     // The key light stays over the viewer's left shoulder, so a piece looks its best from every side.
     vec3 left = normalize(cross(eye, vec3(0.0, 1.0, 0.001)));
-    vec3 key = normalize(eye * 0.62 + left * 0.5 + vec3(0.0, 0.62, 0.0));
+    vec3 key = normalize(eye * 0.7 + left * 0.42 + vec3(0.0, 0.62, 0.0));
 
-    vec3 sky = mix(vec3(0.50, 0.46, 0.56), vec3(0.68, 0.71, 0.79), normal.y * 0.5 + 0.5);
-    vec3 color = base * (sky + vec3(0.43, 0.39, 0.30) * smoothstep(-0.25, 1.0, dot(normal, key)));
+    vec3 sky = mix(vec3(0.62, 0.56, 0.62), vec3(0.72, 0.75, 0.82), normal.y * 0.5 + 0.5);
+    vec3 color = base * (sky + vec3(0.37, 0.34, 0.27) * smoothstep(-0.35, 0.95, dot(normal, key)));
 
     // Metal mirrors a bright sky over a dark horizon.
     vec3 mirrored = reflect(-eye, normal);

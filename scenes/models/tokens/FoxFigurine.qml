@@ -9,7 +9,7 @@ Group {
 
     color: "#ff7f2a"
     Lathe { z: 0.1; profile: [[0, 0], [1.4, 0], [1.45, 1.1], [0.65, 3.3]]; smooth: 2; sides: 18 }
-    Blob { at: [0, 1.75, -0.55]; turn: [14, 0, 0]; stretch: [0.68, 1.1, 0.55]; sides: 12; color: ToyColors.white }
+    Blob { at: [0, 1.8, -0.65]; turn: [17, 0, 0]; stretch: [0.62, 1.05, 0.55]; sides: 14; color: ToyColors.white }
     Tube { path: [[0.6, 1.4, -0.75, 0.28], [0.55, 0.25, -1.2, 0.33]]; rounded: true; mirror: "x"; color: fox.socks }
     Tube { path: [[0, 0.5, 1, 0.4], [-1.3, 0.7, 1.7, 0.7], [-1.95, 1.8, 1.2, 0.95], [-1.95, 2.7, 1.1, 0.82]]; smooth: 2; sides: 12 }
     Tube { path: [[-1.95, 2.7, 1.1, 0.82], [-1.95, 3.3, 1.03, 0.65], [-2.25, 4.1, 1, 0.06]]; smooth: 2; sides: 12; color: ToyColors.white }

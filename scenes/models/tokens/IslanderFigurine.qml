@@ -13,7 +13,7 @@ Group {
         Blob { at: [0.9, -0.38, -1.06]; turn: [-15, -38, 0]; stretch: [0.26, 0.18, 0.08]; sides: 8; mirror: "x"; color: ToyColors.blush }
         Tube { path: [[-0.3, -0.42, -1.35], [0, -0.68, -1.31], [0.3, -0.42, -1.35]]; radius: 0.06; smooth: 2; sides: 5; color: ToyColors.ink }
         Group {
-            y: 0.55; turn: [12, 0, 0]
+            y: 0.5; turn: [12, 0, 0]
             Cylinder { radius: 1.42; height: 0.45; sides: 22; color: ToyColors.white }
             Blob { y: 0.72; stretch: [1.72, 0.55, 1.72]; sides: 22; tinted: true }
             Sphere { y: 1.4; radius: 0.32; sides: 10; color: ToyColors.white }

@@ -24,7 +24,7 @@ Group {
     }
     Tube { path: [[0, 3.2, -0.1], [0.9, 3.9, -0.4], [1.5, 3.2, -0.5], [0, 3.15, -0.15], [1.1, 2.4, -0.7]]; radius: 0.12; sides: 6; smooth: 2; rounded: true; mirror: "x" }
     Extrusion {
-        at: [1.2, 2, 1.35]; turn: [0, -90, 0]; depth: 0.3; mirror: "x"; color: ToyColors.gold
+        at: [1.14, 2, 1.45]; turn: [0, -90, 0]; depth: 0.3; scale: 0.85; mirror: "x"; color: ToyColors.gold
         outline: [[0.35, 1], [-0.55, -0.12], [-0.05, -0.12], [-0.35, -1], [0.55, 0.2], [0.05, 0.2]]
     }
 }

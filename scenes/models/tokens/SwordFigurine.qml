@@ -10,7 +10,7 @@ Group {
     Blob { y: 0.1; stretch: [0.55, 0.35, 0.5]; sides: 8; places: [[0.2, 0, -1.6], [-1.7, 0, 0.1], [1.2, 0, 1.2]]; color: ToyColors.leaf }
     Group {
         y: 1.3; turn: [0, 0, -7]; color: ToyColors.gold; metal: 1
-        Group { stretch: [1, 1, 0.35]; Cylinder { turn: [0, 45, 0]; radius: 0.55; topRadius: 0.7; height: 3; sides: 4; color: ToyColors.steel } }
+        Group { stretch: [1, 1, 0.4]; Cylinder { turn: [0, 45, 0]; radius: 0.55; topRadius: 0.7; height: 3; sides: 4; color: "#eaf5ff"; metal: 0.4 } }
         Tube { path: [[-1.5, 2.7, 0], [-0.9, 3.05, 0], [0.9, 3.05, 0], [1.5, 2.7, 0]]; radius: 0.25; smooth: 2 }
         Sphere { at: [1.5, 2.7, 0]; radius: 0.36; sides: 10; mirror: "x" }
         Cylinder { y: 3.05; turn: [90, 0, 0]; radius: 0.56; height: 0.56; bevel: 0.1; centered: true }

@@ -11,7 +11,7 @@ namespace {
 
 struct Vertex {
     QVector3D position;
-    QVector4D traits;
+    QVector4D chance;
     QVector2D corner;
 };
 
@@ -33,15 +33,13 @@ void ParticleMesh::componentComplete() {
     std::vector<Vertex> vertices;
     std::vector<quint32> indices;
     for (int particle = 0; particle < _count; ++particle) {
-        const QVector3D chance{share(), share(), share()};
-        for (int place = 0; place < _trail; ++place) {
-            for (const quint32 corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quint32(vertices.size()) + corner);
-            for (const QVector2D corner : {QVector2D(-1, -1), QVector2D(1, -1), QVector2D(1, 1), QVector2D(-1, 1)})
-                vertices.push_back({PointOnSphere(particle, _count), {chance, float(place) / float(_trail)}, corner});
-        }
+        const QVector4D chance{share(), share(), share(), share()};
+        for (const quint32 corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quint32(vertices.size()) + corner);
+        for (const QVector2D corner : {QVector2D(-1, -1), QVector2D(1, -1), QVector2D(1, 1), QVector2D(-1, 1)})
+            vertices.push_back({PointOnSphere(particle, _count), chance, corner});
     }
     SetTriangles(*this, vertices, indices);
-    addAttribute(Attribute::ColorSemantic, offsetof(Vertex, traits), Attribute::F32Type);
+    addAttribute(Attribute::ColorSemantic, offsetof(Vertex, chance), Attribute::F32Type);
     addAttribute(Attribute::TexCoord0Semantic, offsetof(Vertex, corner), Attribute::F32Type);
 }
 
