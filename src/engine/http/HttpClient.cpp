@@ -1,0 +1,102 @@
+#include "engine/http/HttpClient.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QTimer>
+
+namespace vc {
+namespace {
+
+/// Follows one reply to its end. It belongs to the reply and goes with it.
+class Exchange : public QObject {
+public:
+    Exchange(QNetworkReply* reply, const HttpClient::Options& options, Promise<HttpResponse> promise)
+        : QObject(reply), _reply(reply), _maxBytes(options.MaxAnswerBytes), _promise(std::move(promise)) {
+        reply->setReadBufferSize(static_cast<qint64>(_maxBytes) + 1);
+        connect(reply, &QNetworkReply::readyRead, this, &Exchange::Read);
+        connect(reply, &QNetworkReply::finished, this, &Exchange::Finish);
+        QTimer::singleShot(qRound(options.TimeoutSeconds * 1000), this, [this] { Abort("The request timed out."); });
+    }
+
+private:
+    void Read() {
+        _response.Body += _reply->read(static_cast<qint64>(_maxBytes) + 1).toStdString();
+        if (_response.Body.size() <= _maxBytes) return;
+        _response.Body.clear();
+        Abort("The answer is too large.");
+    }
+
+    void Abort(std::string reason) {
+        _response.Error = std::move(reason);
+        _reply->abort();
+    }
+
+    void Finish() {
+        _response.Code = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (_response.Error.empty()) _response.Error = DescribeFailure();
+        _promise.Keep(_response);
+        _reply->deleteLater();
+    }
+
+    std::string DescribeFailure() const {
+        if (_response.Code >= 300) return "HTTP status " + std::to_string(_response.Code) + ".";
+        return _reply->error() == QNetworkReply::NoError ? "" : _reply->errorString().toStdString();
+    }
+
+    QNetworkReply* _reply;
+    std::size_t _maxBytes;
+    Promise<HttpResponse> _promise;
+    HttpResponse _response;
+};
+
+QNetworkRequest ToNetworkRequest(const HttpRequest& request) {
+    QNetworkRequest result(QUrl(QString::fromStdString(request.Url)));
+    for (const auto& [name, value] : request.Headers)
+        result.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+    result.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A redirect would carry the credentials to wherever it points.
+    if (result.hasRawHeader("Authorization") || !request.Body.empty())
+        result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return result;
+}
+
+bool TrustAlso(QNetworkRequest& request, const std::string& authorityFile) {
+    QFile file(QString::fromStdString(authorityFile));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const auto authorities = QSslCertificate::fromDevice(&file);
+    static const auto systemAuthorities = QSslConfiguration::systemCaCertificates();
+    auto tls = request.sslConfiguration();
+    tls.setCaCertificates(systemAuthorities + authorities);
+    request.setSslConfiguration(tls);
+    return !authorities.isEmpty();
+}
+
+Pending<HttpResponse> Refuse(std::string reason) {
+    return Pending<HttpResponse>::Done({.Error = std::move(reason)});
+}
+
+} // namespace
+
+HttpClient::HttpClient(Options options) : _options(std::move(options)) {}
+
+HttpClient::~HttpClient() = default;
+
+Pending<HttpResponse> HttpClient::Send(const HttpRequest& request) {
+    if (!request.Url.starts_with("https://")) return Refuse("No https address is set for this service.");
+    auto networkRequest = ToNetworkRequest(request);
+    if (!_options.ExtraAuthorityFile.empty() && !TrustAlso(networkRequest, _options.ExtraAuthorityFile))
+        return Refuse("No certificate can be read from " + _options.ExtraAuthorityFile);
+
+    if (!_network) _network = std::make_unique<QNetworkAccessManager>();
+    auto* reply = request.Method == "GET"
+                      ? _network->get(networkRequest)
+                      : _network->sendCustomRequest(networkRequest, QByteArray::fromStdString(request.Method),
+                                                    QByteArray::fromStdString(request.Body));
+    Promise<HttpResponse> promise;
+    new Exchange(reply, _options, promise);
+    return promise.GetPending();
+}
+
+} // namespace vc
