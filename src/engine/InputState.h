@@ -13,6 +13,12 @@ enum class Key { Escape, F1 };
 class InputState {
 public:
     bool KeyDown(Key key) const { return _frame.keys[static_cast<int>(key)]; }
+    /// `KeyDown` for one asker only: nobody else sees the key in this frame.
+    bool TakeKey(Key key) {
+        const bool isDown = KeyDown(key);
+        _frame.keys.reset(static_cast<int>(key));
+        return isDown;
+    }
     bool PointerDown() const { return _frame.pressed; }
     bool PointerUp() const { return _frame.released; }
     bool PointerHeld() const { return _frame.held; }

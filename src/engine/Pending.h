@@ -1,7 +1,11 @@
 #pragma once
 
-// The result of work that goes on beside the frame loop. Whoever asked for it looks at it from a timed routine, so
-// the result is handled inside a frame, and never by a component that has been destroyed in the meantime.
+// The result of work that goes on beside the frame loop. A timed routine awaits it, so the result is handled inside a
+// frame, and never by a component that has been destroyed in the meantime:
+//
+//     const HttpResponse response = co_await http.Send(request);
+
+#include "engine/time/Routine.h"
 
 #include <functional>
 #include <memory>
@@ -40,6 +44,15 @@ private:
     std::function<std::optional<T>()> _poll;
     std::optional<T> _result;
 };
+
+template <class T> auto operator co_await(Pending<T> pending) {
+    struct Arrival : WaitUntil {
+        explicit Arrival(std::shared_ptr<Pending<T>> work) : WaitUntil([work] { return work->IsDone(); }), work(work) {}
+        T await_resume() const { return work->Result(); }
+        std::shared_ptr<Pending<T>> work;
+    };
+    return Arrival(std::make_shared<Pending<T>>(std::move(pending)));
+}
 
 /// The other end of a Pending, held by whoever does the work.
 template <class T> class Promise {

@@ -16,6 +16,9 @@ public:
 
     /// From PNG or JPEG bytes. Bytes that are neither, or too many, or too large a picture, give none.
     static std::optional<Picture> Decode(std::span<const std::uint8_t> bytes);
+    static std::optional<Picture> Decode(std::string_view bytes) {
+        return Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
 
     const std::vector<std::uint8_t>& Png() const { return _png; }
     /// For the `source` of a QML Image.

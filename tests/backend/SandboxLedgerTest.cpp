@@ -48,9 +48,12 @@ TEST_F(SandboxLedgerTest, ARefusedTransferMovesNothing) {
     auto forged = Signed(4);
     forged.Sign(Crypto::RandomBytes(Crypto::KeyBytes));
     const std::pair<const char*, Ledger::Transfer> cases[] = {
-        {"altered after signing", altered},        {"signed by a stranger", forged},
-        {"no gems left for the fee", Signed(10)},  {"a negative amount", Signed(-5)},
-        {"no fee", Signed(4, 0)},                  {"out of sequence", Signed(4, 1, 1)},
+        {"altered after signing", altered},
+        {"signed by a stranger", forged},
+        {"no gems left for the fee", Signed(10)},
+        {"a negative amount", Signed(-5)},
+        {"no fee", Signed(4, 0)},
+        {"out of sequence", Signed(4, 1, 1)},
         {"overflowing", Signed(INT_MAX, INT_MAX)},
     };
     for (const auto& [what, transfer] : cases) {

@@ -42,12 +42,12 @@ std::vector<SandboxBackend::Setting> SandboxBackend::ClientSettings() const {
     const auto site = "https://" + std::string(Host) + ":" + port;
     return {
         {"Web", "ExtraAuthority", std::filesystem::absolute(_options.Folder + AuthorityFile)},
-        {"Web", "SiteAddress", site},
-        {"Rewards", "Host", Host},
-        {"Rewards", "Port", port},
-        {"Rewards", "Username", _options.Routes.Username},
-        {"Rewards", "Password", _options.Routes.Password},
-        {"Rewards", "LedgerUrl", site + "/ledger"},
+        {"Links", "VellocartaSiteAddress", site},
+        {"Wallet", "Host", Host},
+        {"Wallet", "Port", port},
+        {"Wallet", "Username", _options.Routes.Username},
+        {"Wallet", "Password", _options.Routes.Password},
+        {"Wallet", "LedgerUrl", site + "/ledger"},
         {"Push", "SendUrl", site + "/push"},
         {"Push", "ServerKey", _options.Routes.PushKey},
         {"Feedback", "Url", site + "/feedback"},

@@ -17,7 +17,8 @@ std::string Regroup(std::string_view values, int from, int to) {
     int count = 0;
     for (const unsigned char value : values) {
         bits = bits << from | value;
-        for (count += from; count >= to; count -= to) result += static_cast<char>(bits >> (count - to) & ((1 << to) - 1));
+        for (count += from; count >= to; count -= to)
+            result += static_cast<char>(bits >> (count - to) & ((1 << to) - 1));
     }
     return result;
 }

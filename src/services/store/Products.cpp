@@ -53,7 +53,7 @@ constexpr Product Catalogue[] = {
     {"fourthproduct", Bundle, 0, "token_fox", "dice_numbers_purpure"},
     {"fifthproduct", Bundle, 0, "token_rabbit", "dice_base_blue"},
 
-    {RemoveAdsSuffix, Subscription},
+    {RemoveAdsSuffix, AdvertFreeMonth},
     {"no_consumable_ads", Retired},
 };
 

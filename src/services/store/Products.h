@@ -18,7 +18,7 @@ inline std::string Id(std::string_view suffix) {
 /// The advert-free month.
 inline const std::string RemoveAds = Id(RemoveAdsSuffix);
 
-enum class EFamily { KeyPack, Item, Bundle, Subscription, Retired };
+enum class EFamily { KeyPack, Item, Bundle, AdvertFreeMonth, Retired };
 
 struct Product {
     std::string_view Suffix;

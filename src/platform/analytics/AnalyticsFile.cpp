@@ -1,4 +1,4 @@
-#include "platform/analytics/Analytics.h"
+#include "platform/analytics/AnalyticsFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,11 +7,11 @@
 
 namespace vc {
 
-Analytics::Analytics(std::string file) : _file(std::move(file)) {
+AnalyticsFile::AnalyticsFile(std::string file) : _file(std::move(file)) {
     if (!_file.empty()) _lines = (std::ostringstream() << std::ifstream(_file).rdbuf()).str();
 }
 
-void Analytics::CustomEvent(const std::string& name, const Parameters& parameters) {
+void AnalyticsFile::CustomEvent(const std::string& name, const Parameters& parameters) {
     nlohmann::ordered_json event{{"event", name}};
     for (const auto& [key, value] : parameters)
         std::visit([&, &key = key](auto number) { event["parameters"][key] = number; }, value);

@@ -1,0 +1,19 @@
+#pragma once
+
+// Whole files at once.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vc::Files {
+
+/// None for a file that cannot be read or is larger than `maxBytes`.
+std::optional<std::string> Read(const std::string& path, std::size_t maxBytes);
+
+/// Only the user can read the file. On failure, whatever it held before is still there.
+[[nodiscard]] bool Write(const std::string& path, std::string_view content);
+
+bool Exists(const std::string& path);
+
+} // namespace vc::Files

@@ -1,0 +1,82 @@
+#include "platform/store/SandboxStore.h"
+
+#include "engine/crypto/Crypto.h"
+#include "engine/storage/BuildSettings.h"
+#include "engine/storage/Preferences.h"
+#include "platform/Sheet.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vc {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Store::Purchase, TransactionId, ProductId)
+
+namespace {
+
+constexpr auto BooksKey = "[SandboxStore]Books";
+constexpr std::int64_t SubscriptionSeconds = 30 * 24 * 60 * 60;
+constexpr std::size_t TransactionIdBytes = 16;
+
+} // namespace
+
+void SandboxStore::Initialize(std::vector<ProductDefinition> catalogue) {
+    for (const auto& product : catalogue) _types[product.Id] = product.Type;
+    if (App().Prefs().HasKey(BooksKey)) Load();
+}
+
+void SandboxStore::InitiatePurchase(const std::string& productId, const std::string& title) {
+    const Sheet::Properties properties{{"product", title}, {"owned", Owns(productId)}};
+    Sheet::Open("PurchaseSheet", properties, [this, productId](const SceneObject&, const std::string& answer) {
+        if (answer == Sheet::Cancel) {
+            OnPurchaseFailed.Raise(productId, EFailure::UserCancelled);
+        } else if (App().Settings().Get("SandboxStore", "DeclinePayments") == "true") {
+            Sheet::Notice("StoreDeclined");
+            OnPurchaseFailed.Raise(productId, EFailure::PaymentDeclined);
+        } else {
+            Sell(productId);
+        }
+        return true;
+    });
+}
+
+std::optional<Store::Purchase> SandboxStore::NextUnconfirmed() const {
+    if (_unconfirmed.empty()) return std::nullopt;
+    return _unconfirmed.front();
+}
+
+void SandboxStore::Confirm(const Purchase& purchase) {
+    std::erase_if(_unconfirmed, [&](const Purchase& kept) { return kept.TransactionId == purchase.TransactionId; });
+    Save();
+}
+
+void SandboxStore::CheckSubscriptions() {
+    for (const auto& [id, type] : _types) {
+        if (type != EProductType::Subscription || !Owns(id)) continue;
+        if (App().Now().ToSeconds() - _owned[id] < SubscriptionSeconds) continue;
+        OnPurchaseFailed.Raise(id, EFailure::ProductUnavailable);
+        _owned.erase(id);
+        Save();
+    }
+}
+
+void SandboxStore::Sell(const std::string& productId) {
+    if (_types.at(productId) != EProductType::Consumable) _owned.emplace(productId, App().Now().ToSeconds());
+    _unconfirmed.push_back({Crypto::ToHex(Crypto::RandomBytes(TransactionIdBytes)), productId});
+    Save();
+}
+
+void SandboxStore::Load() {
+    try {
+        const auto books = nlohmann::json::parse(App().Prefs().GetString(BooksKey));
+        books.at("owned").get_to(_owned);
+        books.at("unconfirmed").get_to(_unconfirmed);
+    } catch (const nlohmann::json::exception&) {
+        App().Log().Warning("The sandbox store's books are damaged; it starts new ones.");
+    }
+}
+
+void SandboxStore::Save() const {
+    App().Prefs().SetString(BooksKey, nlohmann::json{{"owned", _owned}, {"unconfirmed", _unconfirmed}}.dump());
+}
+
+} // namespace vc
