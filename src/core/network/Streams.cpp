@@ -37,6 +37,10 @@ void Streams::Update(float seconds) {
     _untilSend -= seconds;
     if (_untilSend > 0) return;
     _untilSend = SendPeriodSeconds;
+    SendChanged();
+}
+
+void Streams::SendChanged() {
     for (const auto& entry : _observed)
         if (const auto observed = entry.lock(); observed && observed->host.IsMinePlayer()) Write(*observed);
 }

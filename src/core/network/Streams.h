@@ -23,6 +23,7 @@ public:
     /// It is served for as long as its host keeps it.
     void Add(const std::shared_ptr<ObservedValues>& observed);
     void Update(float seconds);
+    void SendChanged();
 
 private:
     void OnMemberJoined(const RoomMember&) override { SendAllAgain(); }

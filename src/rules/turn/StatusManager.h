@@ -4,13 +4,13 @@
 
 namespace vc {
 
-class Card;
-
-/// The move timer of an online game. The master counts it down and declares the time over; the mover's client rolls
-/// for a player who is about to run out. On one device it never runs.
-class StatusManager : public BoardPunBehaviour {
+/// The move timer of an online game. Every client starts and stops it alike, so any can take over as master; the
+/// master counts it down and declares the time over, and the mover's client rolls for a player who is about to run
+/// out. On one device it never runs.
+class StatusManager final : public BoardPunBehaviour {
 public:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void HandleOnAction(const GameEventArgs& e) override;
 
@@ -19,12 +19,13 @@ public:
     bool TimerEnabled() const { return _timerEnabled; }
     static constexpr float PlayerMoveTime() { return Constants::PlayerMoveTime; }
 
-    /// The card is about to be run. The clock goes on unless it leads to another landing.
-    void CardReachHandle(const Card& card);
-
 private:
-    void SetTimer(float value);
-    void EnableTimer() { _timerEnabled = IsMultiplayer(); }
+    static constexpr int FirstCountdownTick = 5;
+
+    void OnMasterChanged() override { _timeOverAsked = false; }
+    void SyncTimer(Stream& stream);
+    void CountDown();
+    void EnableTimer();
     void PauseTimer() { _timerEnabled = false; }
     void ResetTimer();
     void RestartTimer();
@@ -34,9 +35,10 @@ private:
 
     float _timer = Constants::PlayerMoveTime;
     bool _timerEnabled = false;
-    int _timerCountdownValue = 0;
-    bool _autoRollAsked = false;
-    bool _timeOverAsked = false;
+    int _timerCountdownValue = FirstCountdownTick;
+    int _resets = 0;
+    bool _autoRollAsked = false, _timeOverAsked = false;
+    Subscription _onCardReached;
 };
 
 } // namespace vc

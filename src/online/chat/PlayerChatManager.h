@@ -1,0 +1,19 @@
+#pragma once
+
+#include "players/IPlayerManager.h"
+
+namespace vc {
+
+/// Carries a person's chat lines to the room, which keeps them for those who join later.
+class PlayerChatManager final : public IPlayerManager {
+public:
+    using IPlayerManager::IPlayerManager;
+
+    void Awake() override;
+    void HandleOnInteraction(const InteractionEventArgs& e) override;
+
+private:
+    void SendChatMessageExecute(std::string message) { Messenger::Notify(EMessage::ChatMessageSent, message); }
+};
+
+} // namespace vc
