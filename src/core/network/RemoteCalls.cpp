@@ -36,13 +36,14 @@ void RemoteCalls::Add(const std::shared_ptr<const Twin>& twin) {
     _twins.push_back(twin);
 }
 
-void RemoteCalls::OnJoinedRoom() {
+void RemoteCalls::OnLeftRoom() {
     _turn = _inFlight = 0;
     _waiting.clear();
     _owedByMaster.clear();
 }
 
 void RemoteCalls::Request(const std::shared_ptr<const Twin>& twin, NetValues arguments) {
+    if (!_client.IsInRoom()) return;
     if (_insideTwin && IsFrom(*twin, From::Master)) _owedByMaster.push_back({twin, arguments, _turn});
     if (!IsOurs(*twin)) return;
 

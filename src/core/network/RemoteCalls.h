@@ -40,7 +40,7 @@ private:
         int turn = 0;
     };
 
-    void OnJoinedRoom() override;
+    void OnLeftRoom() override;
     void OnMasterChanged() override;
 
     std::shared_ptr<const Twin> Find(const wire::Call& call) const;

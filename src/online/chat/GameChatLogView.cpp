@@ -39,7 +39,8 @@ void GameChatLogView::Send() {
     const auto input = Find<InputField>("INPT_Chat");
     // Among all players, because one who has lost may still watch and talk.
     const auto& players = PM().AllPlayers();
-    const auto sender = std::ranges::find_if(players, [](auto* player) { return player->IsHuman() && player->IsLocalPlayer(); });
+    const auto sender =
+        std::ranges::find_if(players, [](auto* player) { return player->IsHuman() && player->IsLocalPlayer(); });
     if (input.GetText().empty() || sender == players.end()) return;
     const auto line = ComposeChatLine((*sender)->PainedName(), input.GetText());
     input.SetText("");

@@ -76,7 +76,8 @@ void MultiplayerWindowView::ApplySwitchPosition() {
 void MultiplayerWindowView::OnNameTyped() {
     const auto name = _gameName.GetText();
     _gameName.SetSprite(Utils::IsValidInput(name) ? "correct" : "incorrect");
-    if (name.find(RoomName::Separator) != name.npos) _gameName.SetText(Utf8::Replace(name, {&RoomName::Separator, 1}, ""));
+    if (name.find(RoomName::Separator) != name.npos)
+        _gameName.SetText(Utf8::Replace(name, {&RoomName::Separator, 1}, ""));
 }
 
 void MultiplayerWindowView::CreateGame() {
