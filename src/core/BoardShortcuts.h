@@ -45,6 +45,8 @@ struct BoardShortcuts {
     static bool IsSinglePlayer();
     static bool IsMultiplayer();
     static bool IsLocalPlayerMove();
+    /// The move is made here: on one device always, online on the client of the current player.
+    static bool IsMoversDevice() { return IsSinglePlayer() || IsLocalPlayerMove(); }
     static bool IsMasterClient();
     static bool ResumeGame();
 

@@ -1,9 +1,29 @@
 #include "presentation/Components.h"
 
 #include "engine/ComponentRegistry.h"
+#include "presentation/cameras/BoardTouchCamera.h"
+#include "presentation/cameras/CameraMoverView.h"
+#include "presentation/cameras/CamerasManager.h"
+#include "presentation/cameras/LandCamera.h"
+#include "presentation/cameras/MainCamera.h"
+#include "presentation/cameras/Mark.h"
+#include "presentation/cameras/PanCamera.h"
+#include "presentation/tokens/TokenMoveManager.h"
+#include "presentation/tokens/TokenPositions.h"
 
 namespace vc {
 
-void RegisterPresentationComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterPresentationComponents(ComponentRegistry& registry) {
+    registry.Add<BoardTouchCamera>();
+    registry.Add<CameraMoverView>();
+    registry.Add<CamerasManager>();
+    registry.Add<LandCamera>();
+    registry.Add<MainCamera>();
+    registry.Add<Mark>();
+    registry.Add<PanCamera>();
+    registry.Add<InJailTokenPositions>();
+    registry.Add<TokenMoveManager>();
+    registry.Add<TokenPositions>();
+}
 
 } // namespace vc

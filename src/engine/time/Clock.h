@@ -13,6 +13,8 @@ public:
     float UnscaledDelta() const { return _unscaledDelta; }
     double Now() const { return _now; }
     double UnscaledNow() const { return _unscaledNow; }
+    /// How far game time has run past the latest fixed step, as a share of one.
+    float FixedStepShare() const { return static_cast<float>(_fixedBacklog / FixedDelta); }
     std::uint64_t FrameCount() const { return _frameCount; }
     /// Frames a second over the last full second; 0 until there is one.
     int AverageFrameRate() const { return _averageFrameRate; }

@@ -21,6 +21,7 @@ Node {
         id: tokenPositions
         objectName: "TokenPositions"
 
+        Behaviour { type: square.number === 10 ? "InJailTokenPositions" : "TokenPositions" }
         Node { objectName: "Pos0"; position: square.slots[0] }
         Node { objectName: "Pos1"; position: square.slots[1] }
         Node { objectName: "Pos2"; position: square.slots[2] }
@@ -33,11 +34,9 @@ Node {
         target: square.isCorner ? Qt.vector3d(-9, 2, -9) : Qt.vector3d(-2, 2, -7)
     }
 
-    Node {
-        // The box around this node.
-        readonly property vector3d size: Qt.vector3d(square.isCorner ? 45 : BoardLayout.squareWidth, 3, 45)
-
-        objectName: "Mark"
+    SquareMark {
+        number: square.number
+        size: Qt.vector3d(square.isCorner ? 45 : BoardLayout.squareWidth, 1, 45)
         position: Qt.vector3d(square.isCorner ? -5.5 : 0, 0, -5.5)
     }
 }

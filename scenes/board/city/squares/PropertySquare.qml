@@ -12,6 +12,13 @@ PricedSquare {
 
     signal celebrated(color color)
 
+    // The building.
+    SquareMark {
+        number: square.number
+        size: Qt.vector3d(13, 10, 14)
+        position: Qt.vector3d(0, 5, BoardLayout.plotZ)
+    }
+
     Node {
         id: mortgagedMark
         objectName: "Mortgaged"

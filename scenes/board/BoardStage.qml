@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick3D
+import Vellocarta
+
+// The 3D half of the board scene: the view with its cameras, the dice and the token moves, the picture that stands in
+// for the view behind windows, and the gestures on the board. Nodes declared inside it go into the view.
+Item {
+    id: stage
+
+    default property alias nodes: view.data
+    property alias environment: view.environment
+
+    component Lens: PerspectiveCamera {
+        fieldOfView: BoardLayout.fieldOfViewFor(stage.height > 0 ? stage.width / stage.height : 16 / 9)
+        clipNear: 5
+        clipFar: 1500
+    }
+
+    anchors.fill: parent
+
+    data: [
+        Behaviour { id: cameras; type: "CamerasManager" },
+
+        View3D {
+            id: view
+
+            anchors.fill: parent
+            camera: landCamera.visible ? landCamera : panCamera.visible ? panCamera : mainCamera
+
+            Node {
+                objectName: "DiceManager"
+                Behaviour { type: "RollDiceManager" }
+            }
+            Node {
+                objectName: "MoveManager"
+                Behaviour { type: "TokenMoveManager" }
+            }
+
+            Lens {
+                id: mainCamera
+                objectName: "MainCamera"
+
+                // Out at sea, so that a game opens with a flight to the island.
+                position: Qt.vector3d(-150, 330, -420)
+                eulerRotation: BoardLayout.anglesOfView(Qt.vector3d(-150, 330, -420), Qt.vector3d(0, 0, 0))
+
+                Behaviour { type: "MainCamera" }
+            }
+            Lens {
+                id: panCamera
+                objectName: "PanCamera"
+
+                Behaviour { id: touchCamera; type: "BoardTouchCamera" }
+                Behaviour { type: "PanCamera" }
+            }
+            Lens {
+                id: landCamera
+                objectName: "LandCamera"
+
+                readonly property var pose: closeUp.following ? mainCamera : LandShots.pose(closeUp.shot, closeUp.seconds)
+
+                position: landCamera.pose.position
+                eulerRotation: landCamera.pose.eulerRotation
+
+                Behaviour {
+                    id: closeUp
+                    type: "LandCamera"
+
+                    property int shot: 1
+                    property real seconds
+                    property bool following
+                }
+            }
+        },
+
+        FrozenBoard {
+            objectName: "ScreenShotCanvas"
+            anchors.fill: parent
+            view: view
+            interrupted: landCamera.visible
+        },
+
+        BoardGestures {
+            anchors.fill: parent
+            onTapped: point => cameras.send("Tap", point)
+            onDragged: point => { if (panCamera.visible) touchCamera.send("DragTo", point) }
+            onDragEnded: if (panCamera.visible) touchCamera.send("EndDrag")
+            onPinchingChanged: if (panCamera.visible) touchCamera.send("Pinching", pinching)
+            onZoomed: factor => { if (panCamera.visible) touchCamera.send("Zoom", factor) }
+        }
+    ]
+}
