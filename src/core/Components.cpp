@@ -1,9 +1,27 @@
 #include "core/Components.h"
 
+#include "core/localization/LocalizedText.h"
+#include "core/log/ScrollIndexCallbackLog.h"
+#include "core/roots/RootLoading.h"
+#include "core/roots/RootMenu.h"
+#include "core/sound/ClickSoundPlayer.h"
+#include "core/windows/LoadingAnim.h"
+#include "core/windows/Window.h"
+#include "core/windows/WindowsManager.h"
 #include "engine/ComponentRegistry.h"
 
 namespace vc {
 
-void RegisterCoreComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterCoreComponents(ComponentRegistry& registry) {
+    registry.Add<LocalizedText>();
+    registry.Add<LocalizedTextMesh>();
+    registry.Add<ScrollIndexCallbackLog>();
+    registry.Add<RootLoading>();
+    registry.Add<RootMenu>();
+    registry.Add<ClickSoundPlayer>();
+    registry.Add<LoadingAnim>();
+    registry.Add<Window>();
+    registry.Add<WindowsManager>();
+}
 
 } // namespace vc

@@ -28,6 +28,7 @@ public:
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return _live; }
+    bool IsDestroyed() const { return _stage == EStage::Destroyed; }
     /// Removes the component alone, at the end of the frame.
     void Destroy();
 
@@ -67,6 +68,7 @@ protected:
     }
 
 private:
+    friend class Behaviour;
     friend class World;
     friend class Lifecycle;
 

@@ -1,9 +1,12 @@
 #include "menu/Components.h"
 
 #include "engine/ComponentRegistry.h"
+#include "menu/MenuWindowsHandler.h"
 
 namespace vc {
 
-void RegisterMenuComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterMenuComponents(ComponentRegistry& registry) {
+    registry.Add<MenuWindowsHandler>();
+}
 
 } // namespace vc

@@ -36,6 +36,8 @@ public:
     /// under the scene's root and a node into its 3D view. `prepare` runs before the components wake.
     SceneObject Instantiate(std::string_view path, const SceneObject& parent = {}, const Preparation& prepare = {});
 
+    /// Waits for the scene that is being compiled in the background, if there is one.
+    void FinishCompiling();
     void BeginFrame();
 
     /// After a new scene's components have woken.

@@ -1,0 +1,41 @@
+import QtQuick
+import Vellocarta
+
+// A window of a scene's stack: it covers the canvas, fades in and out, and is switched off once closed.
+Item {
+    id: window
+
+    /// The name of the `UI::EState` that it stands for.
+    property string uiState: "None"
+    /// What becomes of the window below: "Normal" closes it, "Additive" leaves it, "Modal" makes it inert.
+    property string type: "Normal"
+    property bool showBackgroundLayer: false
+    /// Only for modal windows.
+    property bool showDimmerLayer: false
+    property bool showOverlayLayer: false
+    property bool onTopOfOverlayLayer: false
+    /// The C++ class of the window.
+    property string windowClass: "Window"
+    /// 0 when closed, 1 when open, for the content to slide or grow by.
+    readonly property real openness: animator.value
+
+    anchors.fill: parent
+    opacity: window.openness
+
+    Behaviour { type: window.windowClass }
+
+    StateAnimator {
+        id: animator
+        unscaledTime: true
+        onFinished: state => {
+            if (state === "Closing")
+                window.Scene.active = false;
+        }
+
+        AnimatorState { name: "Hidden" }
+        AnimatorState { name: "Opened"; duration: 0.24; value: 1 }
+        AnimatorState { name: "Closing"; duration: 0.14 }
+        AnimatorTransition { to: "Opened"; parameter: "IsOpened" }
+        AnimatorTransition { from: "Opened"; to: "Closing"; parameter: "IsOpened"; equals: false }
+    }
+}

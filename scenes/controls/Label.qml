@@ -1,0 +1,42 @@
+import QtQuick
+import Vellocarta
+
+// Text. Given a width and no wrapping, it shrinks to fit. Set `key` or `caption`; `text` is always plain.
+Text {
+    id: label
+
+    /// The key of a translation, which follows the language. It must be set from the start.
+    property string key
+    /// For the translation's placeholders.
+    property var args: []
+    property bool toUpper: false
+    /// Ready text, which may hold <b> and <color=…>. Code writes this.
+    property string caption
+    property int size: Theme.bodySize
+    /// The rounded face of titles and buttons.
+    property bool heading: false
+    property bool bold: false
+
+    readonly property bool _hasMarkup: label.caption.includes("<")
+
+    text: label._hasMarkup ? Scene.styled(label.caption) : label.caption
+    textFormat: label._hasMarkup ? Text.StyledText : Text.PlainText
+    color: Theme.ink
+    font.family: label.heading ? Theme.headingFont : Theme.bodyFont
+    font.weight: label.heading || label.bold ? Font.Bold : Font.DemiBold
+    font.pixelSize: label.size
+    font.hintingPreference: Font.PreferNoHinting
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: Math.round(label.size * 0.55)
+    verticalAlignment: Text.AlignVCenter
+
+    Behaviour {
+        id: translation
+        readonly property string key: label.key
+        readonly property var args: label.args
+        readonly property bool toUpper: label.toUpper
+        type: label.key ? "LocalizedText" : ""
+        onKeyChanged: translation.send("Refresh")
+        onArgsChanged: translation.send("Refresh")
+    }
+}

@@ -1,0 +1,96 @@
+#include "app/AppWindow.h"
+
+#include "engine/Application.h"
+
+#include <QGuiApplication>
+#include <QQuick3D>
+
+namespace vc {
+
+void AppWindow::PrepareProcess() {
+    QCoreApplication::setApplicationName("vellocarta");
+    // Drawing on the main thread leaves the pace to the frame loop.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // Qt reads and writes UTF-8 in any case, and warns at every start when the locale does not say so.
+    if (qEnvironmentVariableIsEmpty("LANG") && qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "C.UTF-8");
+}
+
+AppWindow::AppWindow() {
+    QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
+    setFormat(QQuick3D::idealSurfaceFormat());
+    setTitle("Vellocarta");
+    setColor(QColor(0x8F, 0xD3, 0xF0));
+    setMinimumSize({640, 360});
+    resize(1280, 720);
+    _driver.install();
+    connect(this, &QWindow::visibilityChanged, this, &AppWindow::UpdatePause);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &AppWindow::UpdatePause);
+}
+
+void AppWindow::Frame(float seconds) {
+    _application->Frame(seconds);
+    _driver.Advance(seconds);
+}
+
+bool AppWindow::event(QEvent* event) {
+    if (!_application) return QQuickWindow::event(event);
+    const Application::Scope scope(*_application);
+    switch (event->type()) {
+    case QEvent::Close:
+        _application->RequestQuit();
+        event->ignore();
+        return true;
+    case QEvent::KeyPress: OnKey(static_cast<QKeyEvent&>(*event)); break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: OnPointer(static_cast<QPointerEvent&>(*event)); break;
+    case QEvent::TouchCancel: _application->Input().ReleasePointer(_application->Input().PointerPosition()); break;
+    default: break;
+    }
+    const bool handled = QQuickWindow::event(event);
+    // A back key that nobody accepts would close the program on a phone.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) event->accept();
+    return handled;
+}
+
+void AppWindow::OnKey(const QKeyEvent& event) {
+    if (event.isAutoRepeat()) return;
+    if (event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back) _application->Input().PressKey(Key::Escape);
+    if (event.key() == Qt::Key_F1) _application->Input().PressKey(Key::F1);
+}
+
+void AppWindow::OnPointer(const QPointerEvent& event) {
+    if (event.points().isEmpty()) return;
+    const QEventPoint& point = event.points().front();
+    const Vector2 position{static_cast<float>(point.position().x()), static_cast<float>(point.position().y())};
+    const bool isPrimary =
+        !event.isSinglePointEvent() || static_cast<const QSinglePointEvent&>(event).button() == Qt::LeftButton;
+    if (isPrimary && point.state() == QEventPoint::Pressed)
+        _application->Input().PressPointer(position);
+    else if (isPrimary && point.state() == QEventPoint::Released)
+        _application->Input().ReleasePointer(position);
+    else
+        _application->Input().MovePointer(position);
+}
+
+void AppWindow::UpdatePause() {
+    const bool suspended = QGuiApplication::applicationState() == Qt::ApplicationSuspended;
+    if (_application) _application->SetPaused(suspended || visibility() == Hidden || visibility() == Minimized);
+}
+
+void AppWindow::FrameDriver::start() {
+    _milliseconds = 0;
+    QAnimationDriver::start();
+}
+
+void AppWindow::FrameDriver::Advance(float seconds) {
+    if (!isRunning()) return;
+    _milliseconds += seconds * 1000;
+    advance();
+}
+
+} // namespace vc

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAnimationDriver>
+#include <QQuickWindow>
+
+namespace vc {
+
+class Application;
+
+/// The game's window. It passes keys, the pointer and its own visibility on to the application, and
+/// moves QML's decorative animations with the game's frames, so that both keep one pace and one cap.
+class AppWindow : public QQuickWindow {
+public:
+    /// What must be settled before there is a QGuiApplication.
+    static void PrepareProcess();
+
+    AppWindow();
+    /// `application` must outlive the window's last event, or be taken back with null.
+    void Attach(Application* application) { _application = application; }
+    void Frame(float seconds);
+
+private:
+    class FrameDriver : public QAnimationDriver {
+    public:
+        void Advance(float seconds);
+        qint64 elapsed() const override { return static_cast<qint64>(_milliseconds); }
+
+    private:
+        void start() override;
+
+        double _milliseconds = 0;
+    };
+
+    bool event(QEvent* event) override;
+    void OnKey(const QKeyEvent& event);
+    void OnPointer(const QPointerEvent& event);
+    void UpdatePause();
+
+    Application* _application = nullptr;
+    FrameDriver _driver;
+};
+
+} // namespace vc

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Application.h"
+
+namespace vc {
+
+/// Points the options at the user's standard folders: the preferences and the services' files in the
+/// data folder, and the overriding settings in the configuration folder. Trouble goes to the options' log.
+void UseUserFolders(ApplicationOptions& options);
+
+} // namespace vc

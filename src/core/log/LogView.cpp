@@ -1,0 +1,44 @@
+#include "core/log/LogView.h"
+
+namespace vc {
+
+void LogView::Awake() {
+    _log = FindInTree<Log>(GameObject(), GameObject().Name());
+    _animator = Animator(GameObject());
+    _scroll = Find<LoopScroll>("LoopScroll");
+    _txtScrollingMessage = Find<Text>("TXT_ScrollingMessage");
+    _txtScrollingMessage.SetText("");
+    _onAdded = _log->OnAdded.Subscribe([this](const Log::Lines& lines) { OnInfoAdded(lines); });
+    RefillIfWideOpened();
+}
+
+void LogView::OnButtonClick(const Button& button) {
+    const Log::EState state = _log->State();
+    if (button.Name() == "BTN_LogDown") {
+        if (state != Log::EState::Closed) _animator.SetTrigger(state == Log::EState::Opened ? "Close" : "OpenFromWide");
+        ChangeState(-1);
+    } else if (button.Name() == "BTN_LogUp") {
+        if (state != Log::EState::WideOpened)
+            _animator.SetTrigger(state == Log::EState::Opened ? "OpenWide" : "OpenFromClosed");
+        ChangeState(+1);
+    }
+}
+
+void LogView::ChangeState(int step) {
+    _log->SetState(static_cast<Log::EState>(static_cast<int>(_log->State()) + step));
+    RefillIfWideOpened();
+}
+
+void LogView::RefillIfWideOpened() {
+    if (_log->State() == Log::EState::WideOpened) _scroll.RefillCells();
+}
+
+void LogView::OnInfoAdded(const Log::Lines& lines) {
+    const bool atLastPosition = _scroll.ContentPosition() > SCROLL_LAST_POSITION_OFFSET;
+    _scroll.SetTotalCount(static_cast<int>(_log->List().size()));
+    if (atLastPosition) RefillIfWideOpened();
+    for (const std::string& line : lines)
+        if (!line.empty()) _txtScrollingMessage.SetText(line);
+}
+
+} // namespace vc

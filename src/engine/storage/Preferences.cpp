@@ -1,0 +1,158 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/storage/StoreFile.h"
+
+#include <array>
+#include <sodium.h>
+#include <stdexcept>
+#include <utility>
+
+namespace vc {
+namespace {
+
+constexpr std::size_t NonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr std::size_t TagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
+using SecretKey = std::array<unsigned char, crypto_aead_xchacha20poly1305_ietf_KEYBYTES>;
+
+const unsigned char* Raw(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+unsigned char* Raw(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+// The value's name is authenticated with it, so that stored values cannot be swapped.
+std::string Seal(const SecretKey& key, std::string_view name, std::string_view plain) {
+    std::string sealed(NonceSize + plain.size() + TagSize, '\0');
+    randombytes_buf(sealed.data(), NonceSize);
+    crypto_aead_xchacha20poly1305_ietf_encrypt(Raw(sealed) + NonceSize, nullptr, Raw(plain), plain.size(), Raw(name),
+                                               name.size(), nullptr, Raw(sealed), key.data());
+    return sealed;
+}
+
+std::optional<std::string> Unseal(const SecretKey& key, std::string_view name, std::string_view sealed) {
+    if (sealed.size() < NonceSize + TagSize) return std::nullopt;
+    std::string plain(sealed.size() - NonceSize - TagSize, '\0');
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(Raw(plain), nullptr, nullptr, Raw(sealed) + NonceSize,
+                                                   sealed.size() - NonceSize, Raw(name), name.size(), Raw(sealed),
+                                                   key.data()) != 0)
+        return std::nullopt;
+    return plain;
+}
+
+} // namespace
+
+struct Preferences::Store {
+    template <class T> const T* Find(bool encrypted, std::string_view name) const {
+        const auto found = values.find({encrypted, std::string(name)});
+        return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    }
+
+    void Set(bool encrypted, std::string_view name, StoreFile::Value value) {
+        const auto [entry, isNew] = values.try_emplace({encrypted, std::string(name)});
+        if (!isNew && entry->second == value) return;
+        entry->second = std::move(value);
+        if (file) unwritten[entry->first] = entry->second;
+        if (openBatches == 0) Flush();
+    }
+
+    /// What could not be written is tried again with the next write.
+    bool Flush() {
+        if (!unwritten.empty() && file->Write(unwritten)) unwritten.clear();
+        return unwritten.empty();
+    }
+
+    void Report(const std::string& text) { log ? log->Warning(text) : heldReports.push_back(text); }
+
+    const SecretKey& Key() const {
+        if (!key) throw std::logic_error("The encrypted preferences have not been unlocked");
+        return *key;
+    }
+
+    StoreFile::Values values, unwritten;
+    std::optional<StoreFile> file;
+    std::optional<SecretKey> key;
+    int openBatches = 0;
+    EngineLog* log = nullptr;
+    std::vector<std::string> heldReports;
+};
+
+Preferences::Preferences(const std::string& path) : _store(std::make_unique<Store>()) {
+    if (sodium_init() < 0) throw std::runtime_error("The encryption library cannot start");
+    if (!path.empty()) _store->file.emplace(path, _store->values, [this](const auto& text) { _store->Report(text); });
+}
+
+Preferences::~Preferences() {
+    _store->Flush();
+}
+
+void Preferences::ReportTo(EngineLog* log) {
+    _store->log = log;
+    for (const std::string& text : std::exchange(_store->heldReports, {})) _store->Report(text);
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    return _store->values.contains({false, std::string(key)});
+}
+
+int Preferences::GetInt(std::string_view key, int missing) const {
+    const int* value = _store->Find<int>(false, key);
+    return value ? *value : missing;
+}
+
+float Preferences::GetFloat(std::string_view key, float missing) const {
+    const float* value = _store->Find<float>(false, key);
+    return value ? *value : missing;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view missing) const {
+    const auto* value = _store->Find<std::string>(false, key);
+    return value ? *value : std::string(missing);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    _store->Set(false, key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    _store->Set(false, key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    _store->Set(false, key, std::string(value));
+}
+
+// The password is a setting of the build, which nobody has to guess: a slow hash would add nothing.
+void Preferences::Unlock(std::string_view password, std::string_view salt) {
+    SecretKey saltHash;
+    crypto_generichash(saltHash.data(), saltHash.size(), Raw(salt), salt.size(), nullptr, 0);
+    SecretKey& key = _store->key.emplace();
+    crypto_generichash(key.data(), key.size(), Raw(password), password.size(), saltHash.data(), saltHash.size());
+}
+
+bool Preferences::HasEncrypted(std::string_view key) const {
+    return _store->values.contains({true, std::string(key)});
+}
+
+std::optional<std::string> Preferences::GetEncrypted(std::string_view key) const {
+    const auto* sealed = _store->Find<std::string>(true, key);
+    return sealed ? Unseal(_store->Key(), key, *sealed) : std::nullopt;
+}
+
+void Preferences::SetEncrypted(std::string_view key, std::string_view value) {
+    _store->Set(true, key, Seal(_store->Key(), key, value));
+}
+
+bool Preferences::Atomically(const std::function<void()>& writes) {
+    ++_store->openBatches;
+    try {
+        writes();
+    } catch (...) {
+        --_store->openBatches;
+        throw;
+    }
+    return --_store->openBatches > 0 || _store->Flush();
+}
+
+} // namespace vc

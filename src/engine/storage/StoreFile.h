@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace vc {
+
+/// The SQLite file behind the preferences: one table of keys and typed values.
+class StoreFile {
+public:
+    /// Plain values are numbers or texts; an encrypted one is a text of raw bytes.
+    using Value = std::variant<int, float, std::string>;
+    struct Key {
+        bool encrypted;
+        std::string name;
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
+    using Values = std::map<Key, Value>;
+    using Reporter = std::function<void(const std::string&)>;
+
+    /// Opens or makes the file and fills `values` from it. A file that is no store is set aside.
+    StoreFile(std::string path, Values& values, Reporter report);
+    StoreFile(const StoreFile&) = delete;
+    ~StoreFile();
+
+    /// Writes all of `changes` or none.
+    bool Write(const Values& changes);
+
+private:
+    void Lock();
+    int Open(Values& values);
+    int Read(Values& values);
+    bool WriteRow(const Key& key, const Value& value);
+    int Execute(const char* sql);
+    void SetAside();
+    void Close();
+
+    std::string _path;
+    Reporter _report;
+    sqlite3* _database = nullptr;
+    int _lock = -1;
+    bool _isShared = false, _failing = false;
+};
+
+} // namespace vc

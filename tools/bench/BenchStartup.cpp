@@ -1,0 +1,9 @@
+#include "bench/Benchmarks.h"
+
+namespace vc {
+
+Figures BenchStartup() {
+    return {};
+}
+
+} // namespace vc

@@ -1,0 +1,22 @@
+#pragma once
+
+// The benchmarks. Each lives in the file of its name, and returns its figures.
+
+#include <nlohmann/json.hpp>
+
+namespace vc {
+
+using Figures = nlohmann::ordered_json;
+
+Figures BenchStartup();
+
+struct Benchmark {
+    std::string_view name;
+    Figures (*run)();
+};
+
+inline constexpr Benchmark Benchmarks[] = {
+    {"startup", BenchStartup},
+};
+
+} // namespace vc

@@ -1,0 +1,20 @@
+#pragma once
+
+// The legs of the tour. Each starts its own game, and lives in the file of its name.
+
+#include "tour/Tour.h"
+
+namespace vc {
+
+void TourMenu(Tour& tour);
+
+struct Leg {
+    const char* name;
+    void (*walk)(Tour&);
+};
+
+inline constexpr Leg Legs[] = {
+    {"menu", TourMenu},
+};
+
+} // namespace vc

@@ -1,0 +1,42 @@
+#include "tour/Tour.h"
+
+#include "app/AppWindow.h"
+#include "core/profile/MenuSaveData.h"
+#include "tour/TextCheck.h"
+
+#include <fmt/core.h>
+
+namespace vc {
+
+GameRig& Tour::Start(GameRig::Options options) {
+    Stop();
+    options.windowSize = _settings.size;
+    options.prepare = [this, prepare = options.prepare](Application& application) {
+        MenuSaveData::Settings::SetLanguageIndex(_settings.languageIndex);
+        if (prepare) prepare(application);
+    };
+    _game = std::make_unique<GameRig>(std::move(options));
+    return *_game;
+}
+
+void Tour::Stop() {
+    if (!_game) return;
+    for (const std::string& error : _game->TakeErrors()) Fail(error);
+    _game.reset();
+}
+
+void Tour::Shot(UI::EState expected, std::string_view suffix) {
+    constexpr float OpeningSeconds = 0.6f;
+    _game->RunFor(OpeningSeconds);
+    const std::string name = fmt::format("{}{}{}", UI::NameOf(expected), suffix.empty() ? "" : "-", suffix);
+    if (_game->WindowState() != expected)
+        Fail(fmt::format("{}: the top window is {}", name, UI::NameOf(_game->WindowState())));
+    Snapshot(name);
+}
+
+void Tour::Snapshot(const std::string& name) {
+    _game->SaveScreenshot(fmt::format("{}/{}.png", _settings.folder, name));
+    for (const std::string& problem : FindSpoiltTexts(*_game->GetWindow())) Fail(name + ": " + problem);
+}
+
+} // namespace vc
