@@ -1,6 +1,7 @@
 #include "core/BoardShortcuts.h"
 
 #include "core/roots/RootGame.h"
+#include "players/PlayersManager.h"
 
 namespace vc {
 
@@ -70,6 +71,26 @@ bool BoardShortcuts::IsSinglePlayer() {
 
 bool BoardShortcuts::IsMultiplayer() {
     return Root().IsMultiplayer();
+}
+
+bool BoardShortcuts::IsLocalPlayerMove() {
+    return Root().IsLocalPlayerMove();
+}
+
+bool BoardShortcuts::ResumeGame() {
+    return Root().ResumeGame();
+}
+
+BoardPlayer& BoardShortcuts::CurPlayer() {
+    return Registered(PM().FindCurPlayer(), "CurPlayer");
+}
+
+Land& BoardShortcuts::CurLand() {
+    return CurPlayer().GetLand();
+}
+
+BoardData& BoardShortcuts::SaveData() {
+    return Root().ResumedData();
 }
 
 void BoardShortcuts::SetLogInfo(const std::string& info) {

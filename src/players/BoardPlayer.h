@@ -40,6 +40,7 @@ public:
     int Money() const { return _money; }
     /// Without announcing a change; the rules use `ChangeMoneyValue`.
     void SetMoney(int money);
+    /// Called on every client alike.
     void ChangeMoneyValue(int delta);
     bool IsPreBankrupt() const { return _money < 0; }
     /// The rent that the current player still owes this player. It lives for one turn.
@@ -126,6 +127,8 @@ private:
     void SendPlayerJoinedGameLogMsg();
 
     int _money = 0, _debtFromCurPlayer = 0, _landId = 0, _rollValue = Constants::DiceMinRollValue;
+    /// The changes of money that the rules have asked for and the owner has yet to send. No other is accepted.
+    std::vector<int> _changesDue;
     bool _moveOrderSetted = false;
     std::string _dieName;
     SceneObject _moveEffectGo;

@@ -73,13 +73,15 @@ private:
     void CreatePlayer(EPlayerType type);
     void SetUpOneDevice();
     void ApplyMoveOrder();
-    void ResumeSavedGame();
+    void MoveToPlace(int id, int place);
+    void RestoreCurrentPlayer();
     void ReplayLosses();
 
     void ChangePlayer(bool isTimeOver);
     void SetNextPlayerIndExecute(bool playerLost, std::string playerName);
     void OnMoveTimeOver();
     void OnAvoidedBankruptcy(const BoardPlayer& player);
+    void RemovePlayer(BoardPlayer& player);
     void OnPlayerLost(BoardPlayer& player);
     void SettleDebts(int limit);
     void EndGameIfDecided();

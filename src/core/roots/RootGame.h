@@ -25,7 +25,6 @@ public:
     void Update() override;
     void LateUpdate() override { ExecuteThreadSleepPause(); }
     void HandleOnAction(const GameEventArgs& e) override;
-    void OnApplicationPause(bool paused) override;
 
     EType Type() const { return _type; }
     bool IsSinglePlayer() const { return _type == EType::OnOneDevice; }
@@ -47,6 +46,9 @@ public:
 
     void GoToMenu();
 
+    /// The move manager as the rules know it.
+    TokenMover& Mover() const { return Registered(tokenMover, "TokenMover"); }
+
     // Null until the manager registers or is found.
     BoardWindowsHandler* windowsHandler = nullptr;
     CamerasManager* camerasManager = nullptr;
@@ -63,7 +65,6 @@ public:
     TokenMoveManager* moveManager = nullptr;
     BoardNetManager* netManager = nullptr;
     RollDiceManager* diceManager = nullptr;
-    /// The move manager as the rules know it.
     TokenMover* tokenMover = nullptr;
     Log* log = nullptr;
 
@@ -71,7 +72,6 @@ private:
     void InputHandle() override;
     void LoadBoardData();
     void SaveBoardData();
-    void OnGameStarted();
     void OpenWindow(std::string_view name);
 
     EType _type = EType::OnOneDevice;

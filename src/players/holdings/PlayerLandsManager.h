@@ -51,6 +51,10 @@ private:
     void AddLand(PropertyLand& land) { _lands.push_back(&land); }
     void RemoveLand(PropertyLand& land) { std::erase(_lands, &land); }
 
+    bool MayAct() const;
+    bool CanBuy(const PropertyLand& land) const;
+    void RequestIfCurrent(void (PlayerLandsManager::*twin)(int), int landId);
+
     void BuyLandExecute(int landId);
     void MortgageLandExecute(int landId);
     void UnMortgageLandExecute(int landId);

@@ -44,6 +44,7 @@ private:
     // A card keeps its holder's list up to date.
     friend class FreeCard;
 
+    void FinishFlightToJail();
     void ExitJail(EOutOfJailType how);
     void WalkOut(EOutOfJailType how, int steps);
     void ExitJailForMoneyExecute(int money);

@@ -53,6 +53,8 @@ public:
     const Transform& CameraTransform() const { return _cameraTransform; }
     /// Where a player's token rests.
     Vector3 GetLowPosition(int playerId) const;
+    /// Faces the way of play.
+    Quaternion TokenRotation() const;
     /// The apex of a hop from the current player's square onto this one.
     Vector3 GetHighPosition(int playerId, float highValue) const;
 

@@ -67,6 +67,8 @@ protected:
     virtual std::string RentText() const;
 
 private:
+    void PassTo(AbstractPlayer& owner);
+
     Group& _group;
     int _cost;
     std::vector<int> _rents;

@@ -21,7 +21,7 @@ public:
 private:
     Text _price;
     std::string _priceText;
-    SceneObject _mortgaged, _greyGround, _goldGround, _purchaseEffect, _animationEffect;
+    SceneObject _mortgaged, _purchaseEffect, _greyGround, _goldGround;
     std::vector<SceneObject> _marks;
     Animator _animation;
 };

@@ -36,6 +36,7 @@ public:
     Event<const Card&> OnCardReached;
 
 private:
+    bool IsDealt() const { return !_chestCards.GetOrder().empty(); }
     void DealDecks();
     void OpenTopCard();
     void OnCloseRequested();

@@ -31,12 +31,11 @@ public:
     bool IsGameOver() const { return _isGameOver; }
     void SetGameOver() { _isGameOver = true; }
 
-    /// Raised with the first row by the loss that decides the game.
+    /// Raised with the first row when the game ends.
     Event<const ResultData&> OnWinnerDecided;
 
 private:
     void UpdateResultsOrder();
-    void OnPlayerLost();
 
     std::vector<std::unique_ptr<ResultData>> _rows;
     std::vector<ResultData*> _ranking;

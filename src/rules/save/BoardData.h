@@ -59,6 +59,8 @@ struct BoardData {
     /// None for text that is no record, or the record of a game that cannot be.
     static std::optional<BoardData> FromJson(std::string_view text);
     std::string ToJson() const;
+    /// One line of the log as JSON.
+    static std::string LineToJson(const std::string& line);
 
     bool IsPossible() const;
     const PlayerData& GetPlayerData(int playerId) const;

@@ -15,24 +15,24 @@ public:
 private:
     /// What the move so far entitles the mover to ask for. Online, each call is accepted once, and only when due.
     struct Due {
-        int salary = 0;
-        bool landing = false;
-        std::optional<int> rent;
+        bool salary = false, stopsOnStart = false;
+        std::optional<int> moveType = {};
+        std::optional<int> rent = {};
     };
 
     void OnStepCompleted();
     void OnTeleportSideChanged(int side);
     void OnMoveCompleted(int moveType);
-    void OnCompetitorPropertyReached(int ownerId);
 
     void LandPassedEffectExecute();
     void CheckStartPass(int side);
     void ExecuteLandEffect(int moveType, int landId);
     void ReceiveRentIncome(int playerId, int money);
 
-    void OnStartPassed();
+    void PaySalary();
     void OnStartReached();
-    void ReachProperty(const PropertyLand& land);
+    void ReachProperty(PropertyLand& land);
+    void ChargeRent(PropertyLand& land);
 
     Due _due;
 };

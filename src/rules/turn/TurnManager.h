@@ -42,6 +42,7 @@ public:
 private:
     void LoadTurn();
     Routine StartWhenReady();
+    void TrackMove(EMessage message);
     void SetState(EState state);
     void SetType(EType type);
     void SetTurn(EState state, EType type);
@@ -49,7 +50,7 @@ private:
     void OnGameStarted();
     void OnNextPlayer();
     void OnTurnResults();
-    void OnTurnTypeChanged();
+    void ScheduleEndInJail();
     void OnDiceRolled(int sum, bool isDouble);
     void OnThirdDouble();
     void OnLeftJail(const GameEventArgs& e);

@@ -1,0 +1,33 @@
+#include "rules/save/BoardSave.h"
+
+#include "core/utils/DebugLog.h"
+#include "engine/storage/Preferences.h"
+
+namespace vc {
+
+std::optional<BoardData> BoardSave::Load() {
+    const auto text = App().Prefs().GetEncrypted(Constants::BoardSaveData);
+    if (!text || text->empty()) return std::nullopt;
+    auto data = BoardData::FromJson(*text);
+    DebugLog::Warning(data ? "Board SaveData found and loaded."
+                           : "Board SaveData corrupted. Creating default saveData and overwriting corrupted data.");
+    return data;
+}
+
+void BoardSave::Clear() {
+    App().Prefs().SetEncrypted(Constants::BoardSaveData, "");
+    DebugLog::Log("Board Data cleared");
+}
+
+void BoardSave::Write(const std::vector<std::string>& log) {
+    for (; _linesInJson < log.size(); ++_linesInJson) {
+        if (_linesInJson > 0) _logJson += ',';
+        _logJson += BoardData::LineToJson(log[_linesInJson]);
+    }
+    // The log is the record's last field, and is captured empty.
+    std::string text = BoardData::Capture().ToJson();
+    text.insert(text.rfind(']'), _logJson);
+    App().Prefs().SetEncrypted(Constants::BoardSaveData, text);
+}
+
+} // namespace vc
