@@ -36,6 +36,8 @@ public:
 
     bool IsCurrent() const override;
     bool IsLost() const;
+    /// A person at this device plays this token.
+    bool IsPersonHere() const { return IsHuman() && (IsSinglePlayer() || IsLocalPlayer()); }
 
     int Money() const { return _money; }
     /// Without announcing a change; the rules use `ChangeMoneyValue`.

@@ -51,7 +51,7 @@ BoardPlayer* TradeManager::PartnerOf(const BoardPlayer& player) const {
 }
 
 bool TradeManager::IsLocalTradePlayer() const {
-    const auto isHere = [](const BoardPlayer* party) { return party && party->IsHuman() && party->IsLocalPlayer(); };
+    const auto isHere = [](const BoardPlayer* party) { return party && party->IsPersonHere(); };
     return IsSinglePlayer() || isHere(_playerTradeFrom) || isHere(_playerTradeTo);
 }
 
