@@ -1,6 +1,14 @@
 #include "presentation/Components.h"
 
 #include "engine/ComponentRegistry.h"
+#include "presentation/auction/AuctionView.h"
+#include "presentation/auction/PlayerAuctionView.h"
+#include "presentation/keypad/Calculator.h"
+#include "presentation/keypad/CalculatorView.h"
+#include "presentation/trade/PlayerTradeView.h"
+#include "presentation/trade/TradeItem.h"
+#include "presentation/trade/TradeSlot.h"
+#include "presentation/trade/TradeWindowView.h"
 #include "presentation/cameras/BoardTouchCamera.h"
 #include "presentation/cameras/CameraMoverView.h"
 #include "presentation/cameras/CamerasManager.h"
@@ -14,6 +22,15 @@
 namespace vc {
 
 void RegisterPresentationComponents(ComponentRegistry& registry) {
+    registry.Add<AuctionView>();
+    registry.Add<PlayerAuctionView>();
+    registry.Add<Calculator>();
+    registry.Add<CalculatorView>();
+    registry.Add<TradeWindowView>();
+    registry.Add<PlayerTradeView>();
+    registry.Add<TradeSlot>();
+    registry.Add<TradeItem>();
+
     registry.Add<BoardTouchCamera>();
     registry.Add<CameraMoverView>();
     registry.Add<CamerasManager>();
