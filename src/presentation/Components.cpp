@@ -3,12 +3,6 @@
 #include "engine/ComponentRegistry.h"
 #include "presentation/auction/AuctionView.h"
 #include "presentation/auction/PlayerAuctionView.h"
-#include "presentation/keypad/Calculator.h"
-#include "presentation/keypad/CalculatorView.h"
-#include "presentation/trade/PlayerTradeView.h"
-#include "presentation/trade/TradeItem.h"
-#include "presentation/trade/TradeSlot.h"
-#include "presentation/trade/TradeWindowView.h"
 #include "presentation/cameras/BoardTouchCamera.h"
 #include "presentation/cameras/CameraMoverView.h"
 #include "presentation/cameras/CamerasManager.h"
@@ -16,8 +10,14 @@
 #include "presentation/cameras/MainCamera.h"
 #include "presentation/cameras/Mark.h"
 #include "presentation/cameras/PanCamera.h"
+#include "presentation/keypad/Calculator.h"
+#include "presentation/keypad/CalculatorView.h"
 #include "presentation/tokens/TokenMoveManager.h"
 #include "presentation/tokens/TokenPositions.h"
+#include "presentation/trade/PlayerTradeView.h"
+#include "presentation/trade/TradeItem.h"
+#include "presentation/trade/TradeSlot.h"
+#include "presentation/trade/TradeWindowView.h"
 
 namespace vc {
 

@@ -115,10 +115,13 @@ BoardGameWindow {
             color: Theme.sun
         }
 
-        LoadingDots {
+        Icon {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: deal.verticalCenter
             visible: !window.mayAct && window.phase !== "TransferDevice"
+            sprite: "hourglass_empty"
+            size: 72
+            color: Theme.softInk
         }
     }
 

@@ -67,8 +67,8 @@ void PlayerAuctionView::Reset() {
     GameObject().Set("leading", false);
     GameObject().Set("playerColor", player->GetColor());
     Find<Text>("TXT_Name").SetText(player->ShortenName());
-    Find<Text>("TXT_Money").SetText(
-        Localization::GetFormattedText("DealHasMoney", Utils::GetFormatedPrice(player->Money())));
+    Find<Text>("TXT_Money")
+        .SetText(Localization::GetFormattedText("DealHasMoney", Utils::GetFormatedPrice(player->Money())));
     _txtBetValue.SetText(Utils::CurrencySymbol() + "...");
     _sldrBet.SetMinValue(0);
     _sldrBet.SetMaxValue(std::max(player->Money(), 0));

@@ -72,8 +72,8 @@ void PlayerTradeView::OnPhaseChanged() {
     GameObject().Set("playerColor", _player->GetColor());
     GameObject().Set("holdsTrade", TM().IsHeldBy(*_player));
     Find<Text>("TXT_Name").SetText(_player->ShortenName());
-    Find<Text>("TXT_Money").SetText(
-        Localization::GetFormattedText("DealHasMoney", Utils::GetFormatedPrice(_player->Money())));
+    Find<Text>("TXT_Money")
+        .SetText(Localization::GetFormattedText("DealHasMoney", Utils::GetFormatedPrice(_player->Money())));
 }
 
 void PlayerTradeView::ShowSide() {
