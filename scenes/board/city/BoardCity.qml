@@ -102,8 +102,8 @@ Node {
             required property int side
 
             objectName: "Pos" + side
-            position: BoardLayout.turned(Qt.vector3d(0, 185, 215), BoardLayout.yawOf(side * 10))
-            target: BoardLayout.turned(Qt.vector3d(0, 0, 36), BoardLayout.yawOf(side * 10))
+            position: BoardLayout.turned(Qt.vector3d(0, 158, 236), BoardLayout.yawOf(side * 10))
+            target: BoardLayout.turned(Qt.vector3d(0, 0, 34), BoardLayout.yawOf(side * 10))
         }
         TopView { side: 0 }
         TopView { side: 1 }
@@ -127,4 +127,11 @@ Node {
         objectName: "WinPos"
         position: BoardLayout.winnerPosition
     }
+
+    // Loaded by name, so that a game without a window does not even compile it.
+    Loader3D {
+        id: scenery
+    }
+
+    Component.onCompleted: if (Scene.drawn) scenery.setSource("CityScenery.qml", { city: city })
 }

@@ -17,6 +17,8 @@ QtObject {
     readonly property real roadWidth: 9
     readonly property real roadCornerRadius: 14
     readonly property real seaLevel: -4
+    // The waterline.
+    readonly property var coast: shoreLine(8)
 
     // The strips of a square in its own frame, from the back to the front.
     readonly property real plotZ: -19
@@ -27,6 +29,9 @@ QtObject {
     readonly property real plateZ: 11.25
     readonly property real plateDepth: 11.5
 
+    // A corner's landmark stands on a square plot inside the bend of the walk.
+    readonly property real cornerPlotSize: 22.5
+
     // By player. Blue walks ahead of Red and Green ahead of Yellow, as the heights of the hops assume.
     readonly property var slots: [Qt.vector3d(-2, 0, 2.7), Qt.vector3d(5.1, 0, 2.7),
                                   Qt.vector3d(-5.1, 0, -2.7), Qt.vector3d(2, 0, -2.7)]
@@ -35,8 +40,8 @@ QtObject {
     readonly property var prisonerSlots: [Qt.vector3d(-16.6, 0, -10.4), Qt.vector3d(-10.4, 0, -10.4),
                                           Qt.vector3d(-16.6, 0, -16.6), Qt.vector3d(-10.4, 0, -16.6)]
 
-    readonly property vector3d presenterPosition: Qt.vector3d(0, 1.5, 44)
-    readonly property vector3d winnerPosition: Qt.vector3d(0, 4.65, -44)
+    readonly property vector3d presenterPosition: Qt.vector3d(0, 1.5, 38)
+    readonly property vector3d winnerPosition: Qt.vector3d(0, 4.65, -42)
 
     // The vertical field of view for which all views are composed, on a screen of 16:9.
     readonly property real fieldOfView: 36
@@ -64,6 +69,25 @@ QtObject {
     function positionOf(square: int): vector3d {
         const along = isCorner(square) ? tokenLine : (5 - square % 10) * squareWidth
         return turned(Qt.vector3d(along, 0, tokenLine), yawOf(square))
+    }
+
+    // The middle of the plot behind a square, in the square's frame.
+    function plotOf(square: int): vector3d {
+        const corner = -(walkDepth + cornerPlotSize) / 2
+        return isCorner(square) ? Qt.vector3d(corner, 0, corner) : Qt.vector3d(0, 0, plotZ)
+    }
+
+    // The point [x, z] that lies `out` beyond the top of the island's cliff, at a bearing in degrees.
+    function shore(degrees: real, out: real): var {
+        const angle = degrees * Math.PI / 180, x = Math.sin(angle), z = Math.cos(angle)
+        const roundedSquare = 126.5 / Math.pow(Math.pow(x, 8) + Math.pow(z, 8), 1 / 8)
+        const bays = 1.2 * Math.sin(11 * angle) + 1.4 * Math.sin(17 * angle + 1)
+        const reach = roundedSquare + bays + out * (1 + 0.3 * Math.sin(7 * angle + 2))
+        return [x * reach, z * reach]
+    }
+
+    function shoreLine(out: real): var {
+        return Array.from({ length: 90 }, (_, step) => shore(step * 4, out))
     }
 
     // Where a point of a square's frame lies on the board.

@@ -4,4 +4,6 @@ import QtQuick3D
 SceneEnvironment {
     backgroundMode: SceneEnvironment.Color
     clearColor: "#bfe6f5"
+    antialiasingMode: SceneEnvironment.MSAA
+    antialiasingQuality: SceneEnvironment.High
 }

@@ -9,9 +9,10 @@ void MAIN()
     vec3 eye = normalize(CAMERA_POSITION - (MODEL_MATRIX * vec4(VERTEX, 1.0)).xyz);
 
     // Level ground shows its colour as written. Some light comes from the viewer, so no side of the board is dull.
-    vec3 sky = mix(vec3(0.55, 0.53, 0.60), vec3(0.70, 0.74, 0.82), normal.y * 0.5 + 0.5);
-    vec3 light = sky + vec3(0.36, 0.31, 0.21) * max(dot(normal, sun), 0.0)
-               + vec3(0.19, 0.18, 0.16) * max(dot(normal.xz, eye.xz), 0.0);
+    float sunlight = max(dot(normal, sun), 0.0);
+    vec3 sky = mix(vec3(0.60, 0.57, 0.64), vec3(0.72, 0.75, 0.82), normal.y * 0.5 + 0.5);
+    float facing = max(dot(normal.xz, eye.xz), 0.0) * (1.0 - sunlight);
+    vec3 light = sky + vec3(0.38, 0.33, 0.23) * sunlight + vec3(0.33, 0.31, 0.25) * facing;
 
     vec3 base = COLOR.rgb * mix(vec3(1.0), toSrgb(tint.rgb), COLOR.a);
     base = mix(base, toSrgb(wash.rgb), wash.a);

@@ -1,6 +1,7 @@
 #include "engine/mesh/ShadowMesh.h"
 
 #include "engine/mesh/GeometryBuffers.h"
+#include "engine/mesh/GreyFilters.h"
 
 #include <QImage>
 #include <QPainter>
@@ -50,30 +51,6 @@ QImage Silhouette(const MergedMesh& caster, QVector3D light, float level, const 
         const QPointF corners[] = {Project(a, light, level), Project(b, light, level), Project(c, light, level)};
         painter.drawConvexPolygon(corners, 3);
     }
-    return image;
-}
-
-/// Averages each pixel with its neighbours in the row, and swaps rows and columns.
-QImage BlurRowsAndTranspose(const QImage& image, int radius) {
-    QImage result(image.size().transposed(), image.format());
-    uchar* const out = result.bits();
-    const qsizetype stride = result.bytesPerLine();
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* row = image.constScanLine(y);
-        const auto at = [&](int x) { return row[std::clamp(x, 0, width - 1)]; };
-        int sum = 0;
-        for (int x = -radius; x <= radius; ++x) sum += at(x);
-        for (int x = 0; x < width; ++x) {
-            out[x * stride + y] = uchar(sum / (2 * radius + 1));
-            sum += at(x + radius + 1) - at(x - radius);
-        }
-    }
-    return result;
-}
-
-QImage Blur(QImage image, int radius) {
-    for (int pass = 0; pass < 4; ++pass) image = BlurRowsAndTranspose(image, radius);
     return image;
 }
 
@@ -127,8 +104,8 @@ void ShadowMesh::Bake() {
     };
     const QSize size(pixels(area.width()), pixels(area.height()));
 
-    QImage shadow = Blur(Silhouette(*_caster, _sun, _level, area, size), SunBlur);
-    const QImage sky = Blur(Silhouette(*_caster, {0, 1, 0}, _level, area, size), SkyBlur);
+    QImage shadow = Blurred(Silhouette(*_caster, _sun, _level, area, size), SunBlur);
+    const QImage sky = Blurred(Silhouette(*_caster, {0, 1, 0}, _level, area, size), SkyBlur);
     uchar* const sun = shadow.bits();
     std::transform(sun, sun + shadow.sizeInBytes(), sky.constBits(), sun,
                    [](uchar a, uchar b) { return uchar(a * SunShare + b * SkyShare); });

@@ -1,0 +1,19 @@
+import QtQuick3D
+import Vellocarta
+
+// The bridge that turns over the water tower's basin.
+Machine {
+    id: machine
+
+    Figure {
+        position: Qt.vector3d(-0.4, 0.6, 4.2)
+        eulerRotation.y: 30 + machine.seconds * 35
+
+        Group {
+            Cone { y: 1; radius: 0.4; height: 1.2; sides: 6; color: Tone.red }
+            Box { y: 0.45; size: [8, 0.25, 0.8]; color: Tone.yellow }
+            Box { size: [0.3, 0.45, 1.3]; grid: [6, 1, 1]; spacing: [1.2, 0, 0]; color: Tone.white }
+            Cylinder { radius: 0.7; height: 1; sides: 8; color: Tone.slate }
+        }
+    }
+}

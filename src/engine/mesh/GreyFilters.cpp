@@ -1,0 +1,45 @@
+#include "engine/mesh/GreyFilters.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vc {
+namespace {
+
+/// Folds the square around each pixel into one value: first the rows above and below, then the neighbours in the row.
+template <class Fold> QImage FoldSquares(const QImage& image, int radius, Fold fold, float scale) {
+    QImage result(image.size(), image.format());
+    const int width = image.width();
+    std::vector<int> columns(width + 2 * radius), squares(width);
+    for (int y = 0; y < image.height(); ++y) {
+        std::fill(columns.begin(), columns.end(), 0);
+        const auto inside = columns.begin() + radius;
+        for (int near = y - radius; near <= y + radius; ++near)
+            std::transform(inside, inside + width, image.constScanLine(std::clamp(near, 0, image.height() - 1)), inside,
+                           fold);
+        std::fill(columns.begin(), inside, inside[0]);
+        std::fill(inside + width, columns.end(), inside[width - 1]);
+
+        std::copy_n(columns.begin(), width, squares.begin());
+        for (int shift = 1; shift <= 2 * radius; ++shift)
+            std::transform(squares.begin(), squares.end(), columns.begin() + shift, squares.begin(), fold);
+        std::transform(squares.begin(), squares.end(), result.scanLine(y),
+                       [&](int value) { return uchar(float(value) * scale + 0.5F); });
+    }
+    return result;
+}
+
+} // namespace
+
+QImage Blurred(QImage image, int radius) {
+    const auto side = float(2 * radius + 1);
+    for (int pass = 0; pass < 2; ++pass) image = FoldSquares(image, radius, std::plus<int>(), 1 / (side * side));
+    return image;
+}
+
+QImage Spread(QImage image, int radius) {
+    return FoldSquares(
+        image, radius, [](int a, int b) { return std::max(a, b); }, 1);
+}
+
+} // namespace vc
