@@ -30,6 +30,7 @@ Item {
         environment: CityEnvironment {}
 
         BoardCity {}
+        BoardScenery {}
     }
 
     BoardCanvas {}

@@ -17,7 +17,7 @@ Toy {
         Sneaker: "Sneaker", SwordInStone: "Sword", Yacht: "Yacht"
     })
 
-    tint: color
+    tint: ToyColors.vivid(color)
     rebuildOn: name
 
     Group {

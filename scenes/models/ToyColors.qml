@@ -16,4 +16,9 @@ QtObject {
     readonly property color leaf: "#62bd55"
     readonly property color glass: "#8fdcff"
     readonly property color lamp: "#fff3b0"
+
+    // The players' colours are dark enough to be read as text. On a toy they shine in the same hue.
+    function vivid(color: color): color {
+        return color.hsvSaturation < 0.6 ? color : Qt.hsva(color.hsvHue, 0.84, 0.5 + 0.52 * Math.min(color.hsvValue + (color.b > color.g ? 0.25 : 0), 0.96), 1)
+    }
 }

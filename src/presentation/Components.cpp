@@ -3,6 +3,18 @@
 #include "engine/ComponentRegistry.h"
 #include "presentation/auction/AuctionView.h"
 #include "presentation/auction/PlayerAuctionView.h"
+#include "presentation/scenery/traffic/WaypointPath.h"
+#include "presentation/scenery/traffic/WaypointAgentSpawner.h"
+#include "presentation/scenery/traffic/WaypointAgent.h"
+#include "presentation/scenery/traffic/VehicleObstacleDetector.h"
+#include "presentation/scenery/traffic/TrafficObstacle.h"
+#include "presentation/scenery/SetSortingLayer.h"
+#include "presentation/scenery/Rotator.h"
+#include "presentation/scenery/Rotate.h"
+#include "presentation/scenery/LODChanger.h"
+#include "presentation/scenery/FireWorkCreator.h"
+#include "presentation/scenery/Character.h"
+#include "presentation/scenery/AttachableEffect.h"
 #include "presentation/cameras/BoardTouchCamera.h"
 #include "presentation/cameras/CameraMoverView.h"
 #include "presentation/cameras/CamerasManager.h"
@@ -41,6 +53,19 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<InJailTokenPositions>();
     registry.Add<TokenMoveManager>();
     registry.Add<TokenPositions>();
+    registry.Add<AttachableEffect>();
+    registry.Add<Character>();
+    registry.Add<FireWorkCreator>();
+    registry.Add<LODChanger>();
+    registry.Add<Rotate>();
+    registry.Add<Rotator>();
+    registry.Add<SetSortingLayer>();
+    registry.Add<TrafficObstacle>();
+    registry.Add<VehicleObstacleDetector>();
+    registry.Add<WaypointAgent>();
+    registry.Add<WaypointAgentSpawner>();
+    registry.Add<WaypointNode>();
+    registry.Add<WaypointPath>();
 }
 
 } // namespace vc

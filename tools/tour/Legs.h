@@ -7,6 +7,7 @@
 namespace vc {
 
 void TourMenu(Tour& tour);
+void TourModels(Tour& tour);
 
 struct Leg {
     const char* name;
@@ -15,6 +16,7 @@ struct Leg {
 
 inline constexpr Leg Legs[] = {
     {"menu", TourMenu},
+    {"models", TourModels},
 };
 
 } // namespace vc

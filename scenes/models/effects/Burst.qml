@@ -29,7 +29,7 @@ Model {
     materials: CustomMaterial {
         property real progress: burst.progress
         property real look: burst.look
-        property color tint: burst.color
+        property color tint: ToyColors.vivid(burst.color)
         property real motley: burst.motley
         property real size: burst.size
         property vector3d reach: burst.reach

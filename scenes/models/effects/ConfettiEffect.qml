@@ -6,7 +6,7 @@ import Vellocarta
 Node {
     readonly property bool playing: head.playing
 
-    function play() { head.play() }
+    function play() { head.start() }
 
     Playhead { id: head; duration: 3.2 }
 

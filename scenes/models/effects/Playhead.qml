@@ -1,18 +1,25 @@
 import QtQuick
 import Vellocarta
 
-// Runs `progress` from 0 to 1 in `duration` seconds: once for each `play()`, or over and over while `looping`.
-QtObject {
+// Runs `progress` from 0 to 1 in `duration` seconds of game time: once for each `start()`, or over and over while
+// `looping`. Loops are only for the eye, so without a window they stand still.
+StateAnimator {
     id: head
 
     property real duration: 1
     property bool looping: false
-    property real progress: 0
-    readonly property bool playing: run.running
-    readonly property NumberAnimation run: NumberAnimation {
-        target: head; property: "progress"; from: 0; to: 1; duration: head.duration * 1000
-        running: head.looping; loops: head.looping ? Animation.Infinite : 1
-    }
+    readonly property bool playing: state === "Once"
 
-    function play() { run.restart() }
+    function start() { play("Once") }
+    function followLooping() { setParameter("Looping", looping && Scene.drawn) }
+
+    onLoopingChanged: followLooping()
+    Component.onCompleted: followLooping()
+
+    AnimatorState { name: "Rest" }
+    AnimatorState { name: "Once"; duration: head.duration }
+    AnimatorState { name: "Loop"; duration: head.duration; loop: true }
+    AnimatorTransition { from: "Once"; to: "Rest"; atEnd: true }
+    AnimatorTransition { from: "Rest"; to: "Loop"; parameter: "Looping" }
+    AnimatorTransition { from: "Loop"; to: "Rest"; parameter: "Looping"; equals: false }
 }

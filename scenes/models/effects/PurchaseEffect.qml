@@ -8,14 +8,14 @@ Node {
 
     property color color: "white"
 
-    function play() { head.play() }
+    function play() { head.start() }
 
     Playhead { id: head; duration: 1.8 }
 
     Loader3D {
-        active: head.playing
+        active: head.playing && Scene.drawn
         sourceComponent: Node {
-            Ripple { y: 0.7; radius: 14; progress: head.progress * 1.8; tint: effect.color }
+            Ripple { y: 0.7; radius: 14; progress: head.progress * 1.8; tint: ToyColors.vivid(effect.color) }
             Burst {
                 look: Burst.Confetti; progress: head.progress
                 count: 70; color: effect.color; motley: 0.25; size: 0.8; reach: Qt.vector3d(12, 7, 12); rise: 24; fall: 12

@@ -18,6 +18,6 @@ Model {
     readonly property MergedMesh mesh: merged
     readonly property Material material: paint
 
-    geometry: MergedMesh { id: merged; shape: figure.shape }
+    geometry: MergedMesh { id: merged; active: Scene.drawn; shape: figure.shape }
     materials: Paint { id: paint }
 }

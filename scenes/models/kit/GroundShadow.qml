@@ -20,16 +20,18 @@ Model {
     scale: caster.scale
     visible: caster.visible
 
+    // Qt 6.4 corrupts the heap unless a texture is destroyed before the material that reads it, so it comes first.
+    Texture {
+        id: bakedPicture
+        textureData: baked.picture
+        tilingModeHorizontal: Texture.ClampToEdge
+        tilingModeVertical: Texture.ClampToEdge
+    }
+
     geometry: ShadowMesh { id: baked; caster: shadow.caster.mesh }
     materials: CustomMaterial {
         property real strength: shadow.strength
-        property TextureInput picture: TextureInput {
-            texture: Texture {
-                textureData: baked.picture
-                tilingModeHorizontal: Texture.ClampToEdge
-                tilingModeVertical: Texture.ClampToEdge
-            }
-        }
+        property TextureInput picture: TextureInput { texture: bakedPicture }
 
         shadingMode: CustomMaterial.Unshaded
         sourceBlend: CustomMaterial.One

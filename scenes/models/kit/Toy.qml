@@ -16,6 +16,6 @@ Model {
     readonly property MergedMesh mesh: merged
     readonly property Material material: lacquer
 
-    geometry: MergedMesh { id: merged; shape: toy.shape }
+    geometry: MergedMesh { id: merged; active: Scene.drawn; shape: toy.shape }
     materials: Lacquer { id: lacquer }
 }

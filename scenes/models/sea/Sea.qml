@@ -11,9 +11,10 @@ Model {
     // The width of the shallows; the waves grow with it.
     property real shallows: 34
     property color haze: "#bfe6f5"
+    property bool moving: true
 
     // Every wave repeats a whole number of times in this loop.
-    Playhead { id: tide; duration: 60; looping: true }
+    Playhead { id: tide; duration: 60; looping: true; enabled: sea.moving }
 
     geometry: HaloMesh {
         outline: sea.coast

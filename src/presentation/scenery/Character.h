@@ -4,13 +4,15 @@
 
 namespace vc {
 
-/// The figure that presents the cards. It wears the colour of the player who drew the last one.
+/// The figure that presents the cards. It puts on the colour of the player who draws one, which it keeps until the
+/// next card, and acts out the card's kind of effect.
 class Character : public BoardBehaviour {
 public:
-    void Start() override;
+    void HandleOnAction(const GameEventArgs& e) override;
 
-    /// Takes the current player's colour.
+private:
     void SetCurrentTexture();
+    void Present(int effectType);
 };
 
 } // namespace vc

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "core/BoardObject.h"
-#include "engine/scene/Transform.h"
+#include "core/BoardBehaviour.h"
 
 namespace vc {
 
-/// Sets off fireworks in the winner's colour at every fire point of the board.
-class FireWorkCreator : public BoardObject {
+/// Once the game is decided, sets off a firework in the winner's colour at every "FirePos" below its object.
+class FireWorkCreator : public BoardBehaviour {
 public:
-    /// Finds the fire points below the board's "Fireworks" object, whose absence is an error.
-    FireWorkCreator();
+    void Start() override;
 
     void Create(int playerId) const;
 
 private:
-    std::vector<Transform> _firePoses;
+    Subscription _onWinnerDecided;
 };
 
 } // namespace vc

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick3D
+import Vellocarta
+
+// A vehicle that follows a route and keeps its distance.
+Node {
+    default property alias shape: body.shape
+
+    data: [
+        Figure { id: body },
+        Behaviour {
+            type: "WaypointAgent"
+            property bool applyRandomMovementSpeed: true
+            property real minSpeed: 6
+            property real maxSpeed: 6.6
+            property real brakingSpeed: 9
+            property string rotationMode: "Slerp"
+            property real rotationSpeed: 6
+        },
+        Behaviour { type: "VehicleObstacleDetector"; property real rayDistance: 8 },
+        Behaviour { type: "TrafficObstacle"; property real radius: 1.7 }
+    ]
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick3D
+import Vellocarta
+
+// The town of the menu with the sea, the boats and the clouds around it. It is seen from +z.
+Node {
+    id: scene
+
+    // Runs from 0 to 1 in two minutes, in which every motion repeats.
+    required property real progress
+    property bool moving: true
+    readonly property real turn: progress * 2 * Math.PI
+
+    // A wavy ellipse around the origin, as points of [x, z].
+    function oval(width: real, depth: real): var {
+        return Array.from({ length: 56 }, (_, i) => {
+            const angle = i * Math.PI / 28, reach = 1 + 0.035 * Math.sin(angle * 5 + 1) + 0.02 * Math.sin(angle * 8)
+            return [Math.cos(angle) * width * reach, Math.sin(angle) * depth * reach]
+        })
+    }
+
+    Sea { coast: scene.oval(78, 50); shallows: 30; haze: Theme.haze; moving: scene.moving }
+    Figure { id: town; BackdropTown { oval: scene.oval } }
+    GroundShadow { caster: town; level: 3.1; softness: 0.7; ground: Qt.rect(-52, 2, 104, 27) }
+    BigWheel { square: 14; position: Qt.vector3d(-46, 3.1, 12); eulerRotation.y: 0; scale: Qt.vector3d(1.4, 1.4, 1.4); running: false; seconds: scene.progress * 120 }
+    HotAirBalloon { square: 16; position: Qt.vector3d(46, 42, -10); running: false; seconds: scene.progress * 36 }
+
+    DieModel { name: "BasicWhite"; edge: 9; position: Qt.vector3d(31, 5, 44); eulerRotation: Qt.vector3d(0, 152, 0); detail: 0.8 }
+    DieModel { name: "BasicRed"; edge: 9; position: Qt.vector3d(45, 4, 45); eulerRotation: Qt.vector3d(76, 25, 10); detail: 0.8 }
+
+    Repeater3D {
+        model: 2
+
+        Node {
+            id: course
+
+            required property int index
+
+            eulerRotation.y: 360 * scene.progress + 180 * index - 35
+            Figure { position: Qt.vector3d(0, 0, 96); eulerRotation: Qt.vector3d(0, -90, 1.2 * Math.sin(scene.turn * 30)); shape: course.index ? trawler : sloop }
+        }
+    }
+    Component { id: sloop; SloopShape {} }
+    Component { id: trawler; TrawlerShape {} }
+
+    Figure {
+        x: 30 * Math.sin(scene.turn)
+
+        Group {
+            places: [[-230, 150, -420, 0, 1.3], [-70, 112, -520, 180, 0.8], [120, 168, -460, 0, 1.1], [290, 105, -480, 180, 1.2], [-400, 90, -520], [460, 170, -450]]
+            stretch: [1.25, 1, 0.5]; glow: 0.72
+
+            Sphere { radius: 17; dome: true; sides: 18; places: [[0, 0, 0, 0, 1.25], [-21, 0, 2, 0, 0.8], [22, 0, 3, 0, 0.9], [38, 0, 0, 0, 0.45], [-35, 0, 0, 0, 0.4]] }
+        }
+    }
+}

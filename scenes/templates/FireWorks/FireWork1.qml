@@ -1,0 +1,3 @@
+import Vellocarta
+
+FireworkDisplay { color: Theme.playerColors[1] }

@@ -1,0 +1,4 @@
+import QtQuick3D
+
+// Holds the vehicles of all routes.
+Node {}

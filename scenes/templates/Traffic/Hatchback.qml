@@ -1,0 +1,3 @@
+import Vellocarta
+
+RoadVehicle { HatchbackShape { color: "#f58a7a" } }

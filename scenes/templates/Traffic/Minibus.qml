@@ -1,0 +1,3 @@
+import Vellocarta
+
+RoadVehicle { MinibusShape {} }

@@ -1,0 +1,3 @@
+import Vellocarta
+
+Vessel { SloopShape {} }

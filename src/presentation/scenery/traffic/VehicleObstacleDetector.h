@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace vc {
+
+class WaypointAgent;
+
+/// Stops the agent of its object while an obstacle is ahead. Vehicles that wait for each other in a circle would
+/// wait for ever, so the one that would close the circle drives on.
+class VehicleObstacleDetector : public Component {
+public:
+    void Awake() override;
+
+private:
+    void FixedUpdate() override;
+    SceneObject ObstacleAhead() const;
+    bool IsAwaitedBy(SceneObject vehicle) const;
+
+    WaypointAgent* _agent = nullptr;
+    SceneObject _waitingFor;
+    float _rayDistance = 7, _rayVerticalOffset = 1;
+    int _obstaclesLayerMask = 1;
+};
+
+} // namespace vc

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace vc {
+
+class WaypointPath;
+
+/// Drives its object from node to node of a path, and brakes and speeds up at a limited rate.
+class WaypointAgent : public Component {
+public:
+    enum class ERotationMode { None, Snap, Slerp, InversedSlerp };
+
+    void Awake() override;
+    void Start() override;
+
+    /// The path must outlive the agent.
+    void Follow(const WaypointPath& path, std::size_t nodeId);
+    void SetStopMovement(bool stop) { _stopMovement = stop; }
+
+    std::size_t CurrentNodeId() const { return _currentNodeId; }
+    float MovementSpeed() const { return _movementSpeed; }
+
+private:
+    void Update() override;
+    void TurnTowards(Vector3 direction, float seconds);
+    void LeaveNode();
+
+    const WaypointPath* _path = nullptr;
+    std::size_t _currentNodeId = 0;
+    ERotationMode _rotationMode = ERotationMode::None;
+    float _movementSpeed = 5, _cruisingSpeed = 0, _brakingSpeed = 5, _rotationSpeed = 3;
+    bool _stopMovement = false;
+};
+
+} // namespace vc
