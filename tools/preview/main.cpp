@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     if (files.size() != 2) parser.showHelp(EXIT_FAILURE);
 
     vc::Resources::Register();
+    QQuickWindow::setDefaultAlphaBuffer(true);
     QQuickView view;
     view.engine()->addImportPath("qrc:/");
     view.setColor(Qt::transparent);
