@@ -26,7 +26,7 @@ Item {
             target: Qt.vector3d(0.1, 6.75, 0); distance: 16.5; heading: 17; elevation: 5
 
             CharacterModel { color: Theme.playerColors[0]; reaction: "Click"; progress: 0.42; detail: 2.5 }
-            DieModel { name: "BasicRed"; edge: 1.75; position: Qt.vector3d(-2.55, 4.75, -3); eulerRotation: Qt.vector3d(22, 162, -24); detail: 2 }
+            DieModel { name: "BasicRed"; edge: 1.75; position: Qt.vector3d(-2.4, 5, -3); eulerRotation: Qt.vector3d(22, 162, -24); detail: 2 }
         }
     }
     Rectangle { id: tile; anchors.fill: parent; radius: 56; visible: false }

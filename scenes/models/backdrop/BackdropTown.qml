@@ -11,7 +11,14 @@ Group {
     component Terrace: Slab {
         id: terrace
 
-        color: "#e3bd8e"; flat: true
+        color: "#f0d2a4"; flat: true
+        Slab { y: terrace.height - 3.2; outline: terrace.outline; stretch: [1.006, 1, 1.01]; height: 0.8; color: "#dcb588" }
+        // Greenery that spills over the edge of the side in view.
+        Sphere {
+            radius: 1.7; sides: 7; stretch: [1.3, 0.9, 1]; colors: [Tone.leaf, Tone.darkLeaf, Tone.grass]
+            places: terrace.outline.filter(([, z], i) => z > 0 && i % 5 < 3)
+                .map(([x, z], i) => [x, terrace.height - 0.9, z, i * 40, Math.min(terrace.height / 8, 1) * (1 + 0.3 * Math.sin(i * 2.2))])
+        }
         Slab { y: terrace.height - 0.9; outline: terrace.outline; stretch: [1.015, 1, 1.02]; height: 1; color: Tone.grass }
     }
 
@@ -23,7 +30,7 @@ Group {
     Cottage { floors: 2; places: [[41, 3, 17, 20], [48, 3, 11, 35, 1.1], [55, 3, 3, 40]]; colors: [Tone.cream, Tone.blossom, Tone.paleGlass] }
 
     GrandHotel { at: [-23, 13.3, -2] }
-    InvestmentHouse { at: [25, 13.3, -3] }
+    Observatory { at: [26, 13.3, -3] }
     Cottage { floors: 2; places: [[-9, 13, 6, -10], [-1.5, 13, 7, 0, 0.9], [6, 13, 7, 5, 1.1], [13, 13, 5, 15, 0.9], [38, 13, -8, 30]]; colors: [Tone.white, Tone.lamplight, Tone.blossom, Tone.cream] }
     TownHall { at: [2, 23.3, -13]; turn: [0, -45, 0]; scale: 1.1 }
 

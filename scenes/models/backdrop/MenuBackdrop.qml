@@ -30,9 +30,9 @@ Loader {
 
             Playhead { id: day; duration: 120; looping: true; enabled: backdrop.animated }
 
-            // Turned so that the sun is behind the viewer.
+            // Turned so that the sun shines over the viewer's left shoulder.
             Node {
-                eulerRotation.y: 190
+                eulerRotation.y: 282
 
                 PerspectiveCamera {
                     id: lens

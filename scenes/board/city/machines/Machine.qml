@@ -9,7 +9,7 @@ Node {
     required property int square
     property bool running: true
     // How long it has run. A machine that stops goes back to its place of rest.
-    readonly property real seconds: machine.running ? clock.progress * clock.duration : 0
+    property real seconds: machine.running ? clock.progress * clock.duration : 0
 
     // Goes smoothly from 0 to 1 and back once in `period` seconds.
     function swing(period: real): real {
