@@ -8,11 +8,6 @@ Node {
 
     property color color
 
-    Behaviour {
-        type: "Firework"
-        property var clips: ["Firework1", "Firework2", "Firework3"]
-    }
-
     Playhead { id: volley; duration: 3.4; looping: true }
 
     Repeater3D {

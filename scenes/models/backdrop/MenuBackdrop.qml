@@ -26,7 +26,7 @@ Loader {
         View3D {
             anchors.fill: parent
             camera: lens
-            environment: SceneEnvironment { backgroundMode: SceneEnvironment.Transparent }
+            environment: CityEnvironment { backgroundMode: SceneEnvironment.Transparent }
 
             Playhead { id: day; duration: 120; looping: true; enabled: backdrop.animated }
 
