@@ -33,8 +33,11 @@ TEST(Shapes, AreClosedFaceOutwardsAndHaveTheirVolume) {
         const MeshData mesh = Merged(shape);
         EXPECT_NEAR(Volume(mesh), volume, volume / 100);
         for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const auto &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]], &c = mesh.vertices[mesh.indices[i + 2]];
-            ASSERT_GT(QVector3D::dotProduct(a.normal, QVector3D::crossProduct(b.position - a.position, c.position - a.position)), 0);
+            const auto &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
+                       &c = mesh.vertices[mesh.indices[i + 2]];
+            ASSERT_GT(QVector3D::dotProduct(a.normal,
+                                            QVector3D::crossProduct(b.position - a.position, c.position - a.position)),
+                      0);
         }
     }
 }
@@ -57,7 +60,9 @@ TEST(Shapes, ChildrenInheritTheLookUntilTheyHaveAColourOfTheirOwn) {
 
 TEST(MergedMesh, IsMergedAgainWhenItsInputChangesAndNeverWithoutAWindow) {
     const std::string stack = "Figure { id: f; property int n: 1; rebuildOn: n; Box { grid: [1, f.n, 1] } }";
-    const auto triangles = [](const QObject& figure) { return figure.property("mesh").value<MergedMesh*>()->TriangleCount(); };
+    const auto triangles = [](const QObject& figure) {
+        return figure.property("mesh").value<MergedMesh*>()->TriangleCount();
+    };
 
     const auto figure = CreateFromQml(stack);
     EXPECT_EQ(triangles(*figure), 12);

@@ -25,7 +25,8 @@ std::string SquarePath(const char* starts, const char* pathSettings, const char*
                 Behaviour {{ type: "WaypointNode"; property bool isSpawnNode: {}.includes(node.index) }}
             }}
         }}
-    }} }})", pathSettings, spawnerSettings, starts);
+    }} }})",
+                       pathSettings, spawnerSettings, starts);
 }
 
 constexpr const char* Looping = "property bool loop: true";
@@ -105,7 +106,8 @@ TEST(Traffic, TheIslandsCarsKeepMovingKeepApartAndLeaveTheGamesRandomSourceAlone
             ASSERT_LT(stoodFor[i], 20) << agents[i]->GameObject().Name();
             for (std::size_t other = 0; other < i; ++other) {
                 ASSERT_GT(Distance(agents[i]->GetTransform().Position(), agents[other]->GetTransform().Position()), 3)
-                    << agents[i]->GameObject().Name() << " and " << agents[other]->GameObject().Name() << " at " << second;
+                    << agents[i]->GameObject().Name() << " and " << agents[other]->GameObject().Name() << " at "
+                    << second;
             }
         }
     }

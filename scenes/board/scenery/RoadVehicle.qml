@@ -17,7 +17,7 @@ Node {
             property string rotationMode: "Slerp"
             property real rotationSpeed: 6
         },
-        Behaviour { type: "VehicleObstacleDetector"; property real rayDistance: 8 },
-        Behaviour { type: "TrafficObstacle"; property real radius: 1.7 }
+        Behaviour { type: "VehicleObstacleDetector" },
+        Behaviour { type: "TrafficObstacle"; property real radius: 3 }
     ]
 }

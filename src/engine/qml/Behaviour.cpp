@@ -15,6 +15,12 @@ void Behaviour::classBegin() {
     _world->Announce(*this);
 }
 
+// The root of a type that is derived in QML has no parent yet when it begins.
+void Behaviour::componentComplete() {
+    if (!_owner) _owner = parent();
+    _isComplete = true;
+}
+
 void Behaviour::send(const QString& name, const QVariant& argument) {
     if (!_world) return;
     const Application::Scope scope(_world->GetApplication());

@@ -32,7 +32,7 @@ public:
 
 private:
     void classBegin() override;
-    void componentComplete() override { _isComplete = true; }
+    void componentComplete() override;
 
     QString _type;
     World* _world = nullptr;

@@ -37,7 +37,8 @@ void LODChanger::Update() {
 
 void LODChanger::ComputeLOD() {
     if (App().Time().AverageFrameRate() >= Constants::MinFPSToSwitchLODs) return Show(0);
-    if (const Transform viewer = Viewer()) Show(LevelAt(Distance(Position() + Rotation() * _centre, viewer.Position())));
+    if (const Transform viewer = Viewer())
+        Show(LevelAt(Distance(Position() + Rotation() * _centre, viewer.Position())));
 }
 
 Transform LODChanger::Viewer() const {

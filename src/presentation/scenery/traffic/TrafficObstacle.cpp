@@ -19,7 +19,8 @@ const TrafficObstacle* TrafficObstacle::Cast(const Ray& ray, const SceneObject& 
         if (obstacle->GameObject() == own || !(ray.layerMask & 1 << obstacle->_layer)) continue;
         const Vector3 toCentre = obstacle->Centre() - ray.origin;
         const float along = Dot(toCentre, ray.direction);
-        const float halfChordSquared = obstacle->_radius * obstacle->_radius - (Dot(toCentre, toCentre) - along * along);
+        const float halfChordSquared =
+            obstacle->_radius * obstacle->_radius - (Dot(toCentre, toCentre) - along * along);
         if (along <= 0 || halfChordSquared < 0) continue;
         if (const float distance = along - std::sqrt(halfChordSquared); distance <= nearestDistance) {
             nearest = obstacle;

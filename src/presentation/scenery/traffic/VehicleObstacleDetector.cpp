@@ -3,6 +3,7 @@
 #include "presentation/scenery/traffic/TrafficObstacle.h"
 #include "presentation/scenery/traffic/WaypointAgent.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vc {
@@ -17,26 +18,29 @@ void VehicleObstacleDetector::Awake() {
 
 void VehicleObstacleDetector::FixedUpdate() {
     if (!_agent) return;
-    const SceneObject obstacle = ObstacleAhead();
-    _waitingFor = IsAwaitedBy(obstacle) ? SceneObject() : obstacle;
-    _agent->SetStopMovement(static_cast<bool>(_waitingFor));
+    _obstacle = ObstacleAhead();
+    _agent->SetStopMovement(_obstacle && !HasRightOfWay());
 }
 
 SceneObject VehicleObstacleDetector::ObstacleAhead() const {
     const Transform transform = GetTransform();
     const Quaternion rotation = transform.Rotation();
     const Vector3 origin = transform.Position() + rotation * Up * _rayVerticalOffset;
-    const auto* obstacle = TrafficObstacle::Cast({origin, rotation * Forward, _rayDistance, _obstaclesLayerMask}, GameObject());
+    const auto* obstacle =
+        TrafficObstacle::Cast({origin, rotation * Forward, _rayDistance, _obstaclesLayerMask}, GameObject());
     return obstacle ? obstacle->GameObject() : SceneObject();
 }
 
-// No circle is ever closed, so the queue has an end.
-bool VehicleObstacleDetector::IsAwaitedBy(SceneObject vehicle) const {
-    while (vehicle && vehicle != GameObject()) {
-        const auto* detector = vehicle.GetComponent<VehicleObstacleDetector>();
-        vehicle = detector ? detector->_waitingFor : SceneObject();
+bool VehicleObstacleDetector::HasRightOfWay() const {
+    // The queue ahead ends, comes back to this vehicle, or runs into a circle of others.
+    std::vector<const VehicleObstacleDetector*> queue{this};
+    while (const SceneObject& obstacle = queue.back()->_obstacle) {
+        const auto* next = obstacle.GetComponent<VehicleObstacleDetector>();
+        if (std::find(queue.begin(), queue.end(), next) != queue.end()) return next == this;
+        if (!next || next->_agent->CruisingSpeed() > _agent->CruisingSpeed()) return false;
+        queue.push_back(next);
     }
-    return static_cast<bool>(vehicle);
+    return false;
 }
 
 } // namespace vc

@@ -44,8 +44,10 @@ void WaypointAgent::Update() {
 void WaypointAgent::TurnTowards(Vector3 direction, float seconds) {
     if (_rotationMode == ERotationMode::None || direction == Vector3{}) return;
     const Transform transform = GetTransform();
-    const Quaternion wanted = Quaternion::LookRotation(_rotationMode == ERotationMode::InversedSlerp ? -direction : direction);
-    transform.SetRotation(_rotationMode == ERotationMode::Snap ? wanted : Slerp(transform.Rotation(), wanted, _rotationSpeed * seconds));
+    const Quaternion wanted =
+        Quaternion::LookRotation(_rotationMode == ERotationMode::InversedSlerp ? -direction : direction);
+    transform.SetRotation(
+        _rotationMode == ERotationMode::Snap ? wanted : Slerp(transform.Rotation(), wanted, _rotationSpeed * seconds));
 }
 
 void WaypointAgent::LeaveNode() {

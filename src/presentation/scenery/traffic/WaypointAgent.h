@@ -18,7 +18,7 @@ public:
     void Follow(const WaypointPath& path, std::size_t nodeId);
     void SetStopMovement(bool stop) { _stopMovement = stop; }
 
-    std::size_t CurrentNodeId() const { return _currentNodeId; }
+    float CruisingSpeed() const { return _cruisingSpeed; }
     float MovementSpeed() const { return _movementSpeed; }
 
 private:
