@@ -18,9 +18,9 @@ constexpr int RedialMilliseconds = 100;
 constexpr int LocalRedials = 50;
 
 /// Of several that race for the port, all but one end at once. The one that stays outlives this game if it has clients.
-bool StartLocalServer(const QString& endpoint) {
+bool StartLocalServer(const QString& program, const QString& endpoint) {
     QProcess server;
-    server.setProgram(QCoreApplication::applicationDirPath() + "/vellocarta-server");
+    server.setProgram(program.isEmpty() ? QCoreApplication::applicationDirPath() + "/vellocarta-server" : program);
     server.setArguments({"--listen", endpoint, "--until-idle"});
     server.setStandardInputFile(QProcess::nullDevice());
     server.setStandardOutputFile(QProcess::nullDevice());
@@ -30,11 +30,10 @@ bool StartLocalServer(const QString& endpoint) {
 
 class WebSocketConnection final : public Connection {
 public:
-    /// A `localEndpoint` is one where we may start the service ourselves.
-    WebSocketConnection(QUrl url, QString localEndpoint)
-        : _url(std::move(url)), _localEndpoint(std::move(localEndpoint)) {
+    /// `startServer` is set for a service on this machine, and tells whether it could start one.
+    WebSocketConnection(QUrl url, std::function<bool()> startServer) : _url(std::move(url)), _startServer(std::move(startServer)) {
         _socket.setMaxAllowedIncomingMessageSize(wire::MaxReplyBytes);
-        if (!_localEndpoint.isEmpty()) _socket.setProxy(QNetworkProxy::NoProxy);
+        if (_startServer) _socket.setProxy(QNetworkProxy::NoProxy);
         QObject::connect(&_socket, &QWebSocket::connected, &_context, [this] { OnOpened(); });
         QObject::connect(&_socket, &QWebSocket::binaryMessageReceived, &_context,
                          [this](const QByteArray& message) { _incoming.push_back(message.toStdString()); });
@@ -73,8 +72,8 @@ private:
 
     void OnClosed() {
         if (_state == EState::AwaitingServer) return;
-        const bool tryAgain = _state == EState::Opening && !_localEndpoint.isEmpty() && _redials < LocalRedials &&
-                              (_redials++ > 0 || StartLocalServer(_localEndpoint));
+        const bool tryAgain = _state == EState::Opening && _startServer && _redials < LocalRedials &&
+                              (_redials++ > 0 || _startServer());
         _state = tryAgain ? EState::AwaitingServer : EState::Closed;
         if (!tryAgain) return;
         QTimer::singleShot(RedialMilliseconds, &_context, [this] {
@@ -85,7 +84,7 @@ private:
     }
 
     QUrl _url;
-    QString _localEndpoint;
+    std::function<bool()> _startServer;
     EState _state = EState::Opening;
     int _redials = 0;
     std::deque<std::string> _incoming, _outgoing;
@@ -96,15 +95,17 @@ private:
 
 } // namespace
 
-WebSocketDialer::WebSocketDialer(const BuildSettings& settings) : _address(settings.Get("Online", "ServiceAddress")) {
+WebSocketDialer::WebSocketDialer(const BuildSettings& settings, std::string serverProgram) : _address(settings.Get("Online", "ServiceAddress")), _serverProgram(std::move(serverProgram)) {
     if (!_address.empty()) return;
     _localEndpoint = "127.0.0.1:" + settings.Get("Online", "LocalPort");
     _address = "ws://" + _localEndpoint;
 }
 
 std::unique_ptr<Connection> WebSocketDialer::Dial() {
-    return std::make_unique<WebSocketConnection>(QUrl(QString::fromStdString(_address)),
-                                                 QString::fromStdString(_localEndpoint));
+    std::function<bool()> startServer;
+    if (!_localEndpoint.empty())
+        startServer = std::bind(StartLocalServer, QString::fromStdString(_serverProgram), QString::fromStdString(_localEndpoint));
+    return std::make_unique<WebSocketConnection>(QUrl(QString::fromStdString(_address)), std::move(startServer));
 }
 
 } // namespace vc

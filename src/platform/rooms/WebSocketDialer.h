@@ -11,14 +11,15 @@ class BuildSettings;
 class WebSocketDialer final : public Dialer {
 public:
     /// Without an address in the settings it uses the service on this machine's loopback, and starts the server
-    /// program that lies beside this one when nothing is listening there.
-    explicit WebSocketDialer(const BuildSettings& settings);
+    /// program when nothing is listening there: by default the one that lies beside this program.
+    explicit WebSocketDialer(const BuildSettings& settings, std::string serverProgram = {});
 
     std::unique_ptr<Connection> Dial() override;
 
 private:
     std::string _address;
     std::string _localEndpoint;
+    std::string _serverProgram;
 };
 
 } // namespace vc
