@@ -17,6 +17,7 @@ Item {
         Item { objectName: "Squares"; Behaviour { type: "LandsManager" } }
         Item { objectName: "Reach"; Behaviour { type: "ReachManager" } }
         Item { objectName: "Results"; Behaviour { type: "GameOverManager" } }
+        Item { objectName: "Network"; Behaviour { type: "BoardNetManager" } }
 
         // The root switches these on in its first frame.
         Item { objectName: "Players"; Scene.active: false; Behaviour { type: "PlayersManager" } }
@@ -24,6 +25,7 @@ Item {
         Item { objectName: "Auction"; Scene.active: false; Behaviour { type: "AuctionManager" } }
         Item { objectName: "Trade"; Scene.active: false; Behaviour { type: "TradeManager" } }
         Item { objectName: "Status"; Scene.active: false; Behaviour { type: "StatusManager" } }
+        Item { objectName: "OnlineRoster"; Scene.active: false; Behaviour { type: "OnlineRoster" } }
     }
 
     BoardStage {

@@ -1,6 +1,7 @@
 #include "players/HumanPlayer.h"
 
 #include "core/SocialAvatar.h"
+#include "platform/rooms/wire/Messages.h"
 #include "players/auction/PlayerAuctionManager.h"
 #include "players/trade/PlayerTradeManager.h"
 
@@ -32,6 +33,8 @@ void HumanPlayer::SetNameRpc() {
 
 void HumanPlayer::SetAvatar() {
     const std::string& png = App().State<SocialAvatar>().Png;
+    // The service hangs up on a client that sends more than it takes.
+    if (IsMultiplayer() && png.size() > wire::MaxPayloadBytes) return;
     Request(&HumanPlayer::SetAvatarRpc, {png.begin(), png.end()});
 }
 

@@ -60,7 +60,7 @@ BoardPlayer& PlayersManager::GetPlayer(int id) const {
 }
 
 BoardPlayer* PlayersManager::FindLocalPlayer() const {
-    const auto found = std::ranges::find_if(_players, &BoardPlayer::IsLocalPlayer);
+    const auto found = std::ranges::find_if(_players, [](auto* player) { return player->IsHuman() && player->IsLocalPlayer(); });
     return found == _players.end() ? nullptr : *found;
 }
 
@@ -83,7 +83,7 @@ bool PlayersManager::IsOrdered() const {
 }
 
 bool PlayersManager::IsReady() const {
-    return IsOrdered() && IsSinglePlayer();
+    return IsOrdered() && (IsSinglePlayer() || _isCountdownOver);
 }
 
 bool PlayersManager::OnlyBotsPlay() const {

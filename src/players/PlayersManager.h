@@ -36,7 +36,7 @@ public:
     BoardPlayer* FindPlayer(int id) const;
     BoardPlayer& GetPlayer(int id) const;
     bool PlayerIdExist(int id) const { return FindPlayer(id) != nullptr; }
-    /// This client's own online player; on the master its computer player counts too.
+    /// The person at this client of an online game.
     BoardPlayer* FindLocalPlayer() const;
     BoardPlayer& GetLocalPlayer() const;
     BoardPlayer& GetWinnerPlayer() const;
@@ -58,6 +58,13 @@ public:
     void AddPlayer(BoardPlayer& player);
     /// The id of the player who is being made on one device.
     int NextId() const { return _seats.at(_allPlayers.size()).id; }
+
+    // The steps by which an online roster comes about.
+    /// The game goes ahead with fewer players than the room has seats.
+    void SetNumberOfPlayers(int number) { _numberOfPlayers = _initialPlayersCount = number; }
+    /// Against a computer player the person moves first, unless `botMovesFirst`.
+    void ApplyOnlineOrder(std::vector<int> orderIds, bool botMovesFirst);
+    void EndCountdown() { _isCountdownOver = true; }
 
     void SendPlayerLostMsg(int id);
     /// Called on every client when a member leaves the room.
@@ -93,7 +100,7 @@ private:
     BankPlayer* _bank = nullptr;
     int _numberOfPlayers = 0, _initialPlayersCount = 0, _playerInd = 0;
     Vector3 _winPos;
-    bool _isReplayingLosses = false;
+    bool _isReplayingLosses = false, _isCountdownOver = false;
 };
 
 } // namespace vc

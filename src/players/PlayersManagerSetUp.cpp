@@ -65,6 +65,13 @@ void PlayersManager::ApplyMoveOrder() {
     for (int place = 0; const int id : _orderIds) MoveToPlace(id, place++);
 }
 
+void PlayersManager::ApplyOnlineOrder(std::vector<int> orderIds, bool botMovesFirst) {
+    _orderIds = std::move(orderIds);
+    ApplyMoveOrder();
+    if (PlayWithBots() && _players.front()->IsBot() != botMovesFirst) std::ranges::reverse(_players);
+    for (BoardPlayer* player : _players) player->ActivateMoveOrderSetted();
+}
+
 void PlayersManager::MoveToPlace(int id, int place) {
     if (place >= std::ssize(_players)) return;
     const auto first = _players.begin() + place;

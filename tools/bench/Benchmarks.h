@@ -8,6 +8,7 @@ namespace vc {
 
 using Figures = nlohmann::ordered_json;
 
+Figures BenchRooms();
 Figures BenchStartup();
 
 struct Benchmark {
@@ -16,6 +17,7 @@ struct Benchmark {
 };
 
 inline constexpr Benchmark Benchmarks[] = {
+    {"rooms", BenchRooms},
     {"startup", BenchStartup},
 };
 

@@ -6,8 +6,8 @@ void LogView::Awake() {
     _log = FindInTree<Log>(GameObject(), GameObject().Name());
     _animator = Animator(GameObject());
     _scroll = Find<LoopScroll>("LoopScroll");
-    _txtScrollingMessage = Find<Text>("TXT_ScrollingMessage");
-    _txtScrollingMessage.SetText("");
+    _txtScrollingMessage = FindInTree<Text>(GameObject(), "TXT_ScrollingMessage", false);
+    if (_txtScrollingMessage) _txtScrollingMessage.SetText("");
     _onAdded = _log->OnAdded.Subscribe([this](const Log::Lines& lines) { OnInfoAdded(lines); });
     RefillIfWideOpened();
 }
@@ -38,7 +38,7 @@ void LogView::OnInfoAdded(const Log::Lines& lines) {
     _scroll.SetTotalCount(static_cast<int>(_log->List().size()));
     if (atLastPosition) RefillIfWideOpened();
     for (const std::string& line : lines)
-        if (!line.empty()) _txtScrollingMessage.SetText(line);
+        if (_txtScrollingMessage && !line.empty()) _txtScrollingMessage.SetText(line);
 }
 
 } // namespace vc

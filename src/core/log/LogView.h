@@ -17,6 +17,7 @@ protected:
 
     Log* _log = nullptr;
     Animator _animator;
+    /// Empty in a panel that has no ticker.
     Text _txtScrollingMessage;
 
 private:

@@ -23,10 +23,8 @@ void GameChatLogView::OnButtonClick(const Button& button) {
 }
 
 void GameChatLogView::ShowUnread(int count) {
-    const auto number = Find<Text>("TXT_NewMessages");
-    number.SetText(std::to_string(count));
-    number.SetActive(count != 0);
-    Find<Image>("BTN_ChatOpen").SetSprite(count != 0 ? "chat" : "chat_bubble_outline");
+    Find<Text>("TXT_NewMessages").SetText(std::to_string(count));
+    Find("IMG_Messages").SetActive(count != 0);
 }
 
 void GameChatLogView::SwitchTo(Log::EState state, std::string_view trigger) {

@@ -10,6 +10,7 @@ namespace vc::wire {
 inline constexpr int ProtocolVersion = 1;
 /// Room for a profile picture. Both ends refuse a client's message that is longer.
 inline constexpr std::size_t MaxRequestBytes = 64 * 1024;
+inline constexpr std::size_t MaxPayloadBytes = MaxRequestBytes - 1024;
 inline constexpr std::size_t MaxReplyBytes = 1024 * 1024;
 inline constexpr float HeartbeatSeconds = 3;
 /// A peer that has been silent for this long is taken for gone.

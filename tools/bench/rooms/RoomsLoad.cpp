@@ -1,0 +1,139 @@
+#include "bench/rooms/RoomsLoad.h"
+
+#include "bench/rooms/Sockets.h"
+#include "platform/rooms/wire/Codec.h"
+#include "platform/rooms/wire/RoomName.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <optional>
+
+namespace vc::bench {
+namespace {
+
+constexpr std::string_view Upgrade = "GET / HTTP/1.1\r\nHost: localhost\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+                                     "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n";
+constexpr std::string_view CallName = "MoveTokenByStepsExecute";
+constexpr double DrainSeconds = 5;
+
+/// A call's payload, and so the last bytes of its message.
+struct Stamp {
+    double sentAt;
+    std::uint32_t member, sequence;
+};
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Write(int socket, std::string_view bytes) {
+    Checked(send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), "send");
+}
+
+void ReadInto(std::string& input, int socket) {
+    char buffer[4096];
+    const auto size = Checked(recv(socket, buffer, sizeof buffer, 0), "recv");
+    if (size == 0) throw std::runtime_error("the server hung up");
+    input.append(buffer, size);
+}
+
+// Every message here is shorter than 126 bytes, which keeps a frame's length in its second byte; a mask of zeros
+// leaves the message as it is.
+constexpr char BinaryFrame = '\x82', Masked = '\x80';
+constexpr std::size_t MaskSize = 4;
+
+void Send(int socket, const wire::ToService& request) {
+    const auto message = wire::EncodeRequest(request);
+    Write(socket, std::string{BinaryFrame, static_cast<char>(Masked | message.size()), 0, 0, 0, 0} + message);
+}
+
+std::optional<std::string> TakeMessage(std::string& input) {
+    if (input.size() < 2) return std::nullopt;
+    const std::size_t start = 2 + (input[1] & Masked ? MaskSize : 0), size = input[1] & ~Masked & 0xff;
+    if (input.size() < start + size) return std::nullopt;
+    auto message = input.substr(start, size);
+    input.erase(0, start + size);
+    return message;
+}
+
+} // namespace
+
+RoomsLoad::RoomsLoad(unsigned short port) : _clients(Clients), _poll(Checked(epoll_create1(0), "epoll_create1")) {
+    const auto address = Loopback(port);
+    for (unsigned number = 0; auto& client : _clients) {
+        client.socket = Checked(socket(AF_INET, SOCK_STREAM, 0), "socket");
+        Checked(connect(client.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), "connect");
+        Watch(_poll, client.socket, number++);
+    }
+}
+
+RoomsLoad::~RoomsLoad() {
+    for (const auto& client : _clients) close(client.socket);
+    close(_poll);
+}
+
+void RoomsLoad::EnterRooms() {
+    for (const auto& client : _clients) Write(client.socket, Upgrade);
+    // One member of every room at a time, so that the server has a thousand requests to work on at once.
+    for (int member = 0; member < Members; ++member) {
+        for (int room = 0; room < Rooms; ++room) {
+            auto& client = _clients[room * Members + member];
+            while (!client.input.ends_with("\r\n\r\n")) ReadInto(client.input, client.socket);
+            client.input.clear();
+            const auto name = RoomName::Compose(std::to_string(room), RoomName::NoPassword);
+            Send(client.socket, wire::Hello{.application = "bench"});
+            Send(client.socket, member == 0 ? wire::ToService(wire::CreateRoom{name, "", Members}) : wire::JoinRoom{name});
+        }
+        for (int room = 0; room < Rooms; ++room) {
+            auto& client = _clients[room * Members + member];
+            for (int answers = 0; answers < 2; ++answers)
+                while (!TakeMessage(client.input)) ReadInto(client.input, client.socket);
+        }
+    }
+}
+
+RoomsLoad::Result RoomsLoad::Run() {
+    constexpr long Rate = Rooms * CallsPerRoomAndSecond, Total = Rate * Seconds;
+    const double start = Now();
+    while (std::ssize(_delays) < Total * Members && Now() < start + Seconds + DrainSeconds) {
+        const long due = std::min<long>(Total, (Now() - start) * Rate);
+        while (_result.sent < due) SendCall(_result.sent++);
+        ReadAll(1);
+    }
+
+    _result.lost = _result.sent * Members - std::ssize(_delays);
+    for (int number = 0; number < Clients && _result.lost == 0; ++number)
+        _result.reordered += _clients[number].orderHash != _clients[number - number % Members].orderHash;
+    std::ranges::sort(_delays);
+    if (!_delays.empty()) _result.p99Milliseconds = 1000 * _delays[_delays.size() * 99 / 100];
+    return _result;
+}
+
+void RoomsLoad::SendCall(long number) {
+    const auto room = number % Rooms, inRoom = number / Rooms;
+    const Stamp stamp{Now(), static_cast<std::uint32_t>(inRoom % Members), static_cast<std::uint32_t>(inRoom / Members)};
+    Send(_clients[room * Members + stamp.member].socket,
+         wire::Call{.name = std::string(CallName), .payload = {{reinterpret_cast<const char*>(&stamp), sizeof stamp}}});
+}
+
+void RoomsLoad::ReadAll(int waitMilliseconds) {
+    epoll_event events[Rooms];
+    const int count = epoll_wait(_poll, events, std::size(events), waitMilliseconds);
+    for (int i = 0; i < count; ++i) {
+        auto& client = _clients[events[i].data.u32];
+        ReadInto(client.input, client.socket);
+        while (const auto message = TakeMessage(client.input)) OnMessage(client, *message);
+    }
+}
+
+void RoomsLoad::OnMessage(Client& client, std::string_view message) {
+    if (message.find(CallName) == message.npos) return;
+    Stamp stamp;
+    std::memcpy(&stamp, message.data() + message.size() - sizeof stamp, sizeof stamp);
+    _delays.push_back(static_cast<float>(Now() - stamp.sentAt));
+    _result.reordered += stamp.sequence != client.nextFrom[stamp.member % Members]++;
+    client.orderHash = client.orderHash * 31 + stamp.member;
+}
+
+} // namespace vc::bench
