@@ -4,6 +4,7 @@
 #include "engine/ComponentRegistry.h"
 #include "menu/Components.h"
 #include "online/Components.h"
+#include "platform/rooms/WebSocketDialer.h"
 #include "players/Components.h"
 #include "presentation/Components.h"
 #include "rules/Components.h"
@@ -23,6 +24,8 @@ std::shared_ptr<ComponentRegistry> MakeComponentRegistry() {
     return registry;
 }
 
-void ProvideServices([[maybe_unused]] Application& application) {}
+void ProvideServices(Application& application) {
+    application.Provide<Dialer>(std::make_shared<WebSocketDialer>(application.Settings()));
+}
 
 } // namespace vc

@@ -60,7 +60,8 @@ BoardPlayer& PlayersManager::GetPlayer(int id) const {
 }
 
 BoardPlayer* PlayersManager::FindLocalPlayer() const {
-    const auto found = std::ranges::find_if(_players, [](auto* player) { return player->IsHuman() && player->IsLocalPlayer(); });
+    const auto found =
+        std::ranges::find_if(_players, [](auto* player) { return player->IsHuman() && player->IsLocalPlayer(); });
     return found == _players.end() ? nullptr : *found;
 }
 

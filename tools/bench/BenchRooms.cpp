@@ -96,9 +96,14 @@ Figures BenchRooms() {
     server.terminate();
     server.waitForFinished();
 
-    return {{"clients", RoomsLoad::Clients}, {"sent", result.sent},           {"lost", result.lost},
-            {"reordered", result.reordered}, {"p99_ms", result.p99Milliseconds}, {"server_cpu_cores", cores},
-            {"server_mb", megabytes},        {"bare_cpu_cores", BareRelayCores()}};
+    return {{"clients", RoomsLoad::Clients},
+            {"sent", result.sent},
+            {"lost", result.lost},
+            {"reordered", result.reordered},
+            {"p99_ms", result.p99Milliseconds},
+            {"server_cpu_cores", cores},
+            {"server_mb", megabytes},
+            {"bare_cpu_cores", BareRelayCores()}};
 }
 
 } // namespace vc

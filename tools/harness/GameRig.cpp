@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/scene/SceneLibrary.h"
 #include "engine/storage/Preferences.h"
+#include "simnet/SimulatedNetwork.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -29,6 +30,12 @@ const std::shared_ptr<SceneLibrary>& SharedLibrary(bool withDisplay) {
     }();
     return *library;
 }
+
+/// A room service for one game alone, so that no rig touches the machine's sockets unless it asks to.
+struct PrivateNetwork {
+    SimulatedNetwork network;
+    Subscription clock = App().BeforeFrame.Subscribe([this] { network.Advance(App().Time().UnscaledDelta()); });
+};
 
 QPoint ToPoint(Vector2 position) {
     return QPointF(position.x, position.y).toPoint();
@@ -70,6 +77,7 @@ GameRig::GameRig(Options options) {
     });
     if (_window) _window->Attach(_application.get());
     ProvideServices(*_application);
+    _application->Provide<Dialer>(_application->State<PrivateNetwork>().network.AddLine());
     if (options.prepare) options.prepare(*_application);
     if (options.scene.empty()) return;
     _application->Scenes().LoadAsync(options.scene);

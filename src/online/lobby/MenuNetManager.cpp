@@ -41,6 +41,8 @@ bool IsPlayable(const RoomListing& room) {
 
 void MenuNetManager::Awake() {
     Root().netManager = this;
+    // Ahead of the windows' handler, so that the lobby opens on a connection that is already being made.
+    SubscribeToEvents();
     Net().Disconnect();
     _botCreateGameProbability = App().Rng().Range(0.0f, 1.0f) > Constants::BotCreateMultiplayerGameProbability;
     Expose<int>("OnPlayersCountValueChanged",
@@ -67,7 +69,8 @@ void MenuNetManager::HandleOnInteraction(const InteractionEventArgs& e) {
 }
 
 void MenuNetManager::OnWindowChanged() {
-    const bool leftLobby = UI::PreviousState() == UI::EState::MultiplayerWindow && UI::State() == UI::EState::NewGameWindow;
+    const bool leftLobby =
+        UI::PreviousState() == UI::EState::MultiplayerWindow && UI::State() == UI::EState::NewGameWindow;
     // Backing out of the loading window gives up the room that may be on its way.
     const bool gaveUp = UI::IsMultiplayerWnd() && std::exchange(_awaitsRoom, false);
     if (leftLobby || gaveUp) Net().Disconnect();
@@ -95,7 +98,8 @@ MenuNetManager::Rooms MenuNetManager::GetRooms() {
     std::erase_if(listings, std::not_fn(IsPlayable));
     const bool madeUp = listings.empty() && _botCreateGameProbability;
     if (madeUp)
-        listings.push_back({RoomName::Compose(_cashingBotName, RoomName::NoPassword), 1, Constants::BoardMinPlayersCount});
+        listings.push_back(
+            {RoomName::Compose(_cashingBotName, RoomName::NoPassword), 1, Constants::BoardMinPlayersCount});
     _isBotRoomCreator = madeUp && !_isManuallyCreated;
 
     ShowEntries(listings, madeUp);
@@ -108,7 +112,8 @@ void MenuNetManager::ShowEntries(const std::vector<RoomListing>& listings, bool 
     auto old = std::exchange(_photonRooms, {});
     for (const auto& listing : listings) {
         const auto kept = std::ranges::find(old, listing.name, &PhotonRoom::Name);
-        auto* entry = kept != old.end() ? *kept : App().Scenes().Instantiate("Lobby/RoomEntry").GetComponent<PhotonRoom>();
+        auto* entry =
+            kept != old.end() ? *kept : App().Scenes().Instantiate("Lobby/RoomEntry").GetComponent<PhotonRoom>();
         std::erase(old, entry);
         entry->Show(listing, madeUp);
         _photonRooms.push_back(entry);

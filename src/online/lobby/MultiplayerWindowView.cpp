@@ -1,6 +1,7 @@
 #include "online/lobby/MultiplayerWindowView.h"
 
 #include "core/localization/Localization.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/utils/Utils.h"
 #include "core/windows/UI.h"
 #include "engine/Utf8.h"
@@ -26,6 +27,13 @@ void MultiplayerWindowView::Awake() {
     _chatGo = Setting<SceneObject>("chat");
     Expose("CreateGame", [this] { CreateGame(); });
     SubscribeToEvents();
+    _onLanguageChanged = LocalizationManager::Instance().OnLanguageChanged.Subscribe([this] { NameSeatCounts(); });
+    NameSeatCounts();
+}
+
+void MultiplayerWindowView::NameSeatCounts() {
+    using Localization::GetText;
+    _playersCount.Set("options", std::vector{GetText("TwoPlayers"), GetText("ThreePlayers"), GetText("FourPlayers")});
 }
 
 void MultiplayerWindowView::OnEnable() {

@@ -23,6 +23,7 @@ private:
     };
 
     bool IsPrivate() const { return _gameType.GetValue() == 1; }
+    void NameSeatCounts();
     void ResetForm();
     void ApplySwitchPosition();
     void OnNameTyped();
@@ -38,6 +39,7 @@ private:
     Text _serversInfo;
     RoomList _waiting, _inProgress;
     SceneObject _chatGo;
+    Subscription _onLanguageChanged;
 };
 
 } // namespace vc

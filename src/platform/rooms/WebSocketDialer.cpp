@@ -31,7 +31,8 @@ bool StartLocalServer(const QString& program, const QString& endpoint) {
 class WebSocketConnection final : public Connection {
 public:
     /// `startServer` is set for a service on this machine, and tells whether it could start one.
-    WebSocketConnection(QUrl url, std::function<bool()> startServer) : _url(std::move(url)), _startServer(std::move(startServer)) {
+    WebSocketConnection(QUrl url, std::function<bool()> startServer)
+        : _url(std::move(url)), _startServer(std::move(startServer)) {
         _socket.setMaxAllowedIncomingMessageSize(wire::MaxReplyBytes);
         if (_startServer) _socket.setProxy(QNetworkProxy::NoProxy);
         QObject::connect(&_socket, &QWebSocket::connected, &_context, [this] { OnOpened(); });
@@ -72,8 +73,8 @@ private:
 
     void OnClosed() {
         if (_state == EState::AwaitingServer) return;
-        const bool tryAgain = _state == EState::Opening && _startServer && _redials < LocalRedials &&
-                              (_redials++ > 0 || _startServer());
+        const bool tryAgain =
+            _state == EState::Opening && _startServer && _redials < LocalRedials && (_redials++ > 0 || _startServer());
         _state = tryAgain ? EState::AwaitingServer : EState::Closed;
         if (!tryAgain) return;
         QTimer::singleShot(RedialMilliseconds, &_context, [this] {
@@ -95,7 +96,8 @@ private:
 
 } // namespace
 
-WebSocketDialer::WebSocketDialer(const BuildSettings& settings, std::string serverProgram) : _address(settings.Get("Online", "ServiceAddress")), _serverProgram(std::move(serverProgram)) {
+WebSocketDialer::WebSocketDialer(const BuildSettings& settings, std::string serverProgram)
+    : _address(settings.Get("Online", "ServiceAddress")), _serverProgram(std::move(serverProgram)) {
     if (!_address.empty()) return;
     _localEndpoint = "127.0.0.1:" + settings.Get("Online", "LocalPort");
     _address = "ws://" + _localEndpoint;
@@ -104,7 +106,8 @@ WebSocketDialer::WebSocketDialer(const BuildSettings& settings, std::string serv
 std::unique_ptr<Connection> WebSocketDialer::Dial() {
     std::function<bool()> startServer;
     if (!_localEndpoint.empty())
-        startServer = std::bind(StartLocalServer, QString::fromStdString(_serverProgram), QString::fromStdString(_localEndpoint));
+        startServer =
+            std::bind(StartLocalServer, QString::fromStdString(_serverProgram), QString::fromStdString(_localEndpoint));
     return std::make_unique<WebSocketConnection>(QUrl(QString::fromStdString(_address)), std::move(startServer));
 }
 

@@ -12,8 +12,9 @@
 namespace vc::bench {
 namespace {
 
-constexpr std::string_view Upgrade = "GET / HTTP/1.1\r\nHost: localhost\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
-                                     "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n";
+constexpr std::string_view Upgrade =
+    "GET / HTTP/1.1\r\nHost: localhost\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+    "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n";
 constexpr std::string_view CallName = "MoveTokenByStepsExecute";
 constexpr double DrainSeconds = 5;
 
@@ -83,7 +84,8 @@ void RoomsLoad::EnterRooms() {
             client.input.clear();
             const auto name = RoomName::Compose(std::to_string(room), RoomName::NoPassword);
             Send(client.socket, wire::Hello{.application = "bench"});
-            Send(client.socket, member == 0 ? wire::ToService(wire::CreateRoom{name, "", Members}) : wire::JoinRoom{name});
+            Send(client.socket,
+                 member == 0 ? wire::ToService(wire::CreateRoom{name, "", Members}) : wire::JoinRoom{name});
         }
         for (int room = 0; room < Rooms; ++room) {
             auto& client = _clients[room * Members + member];
@@ -112,7 +114,8 @@ RoomsLoad::Result RoomsLoad::Run() {
 
 void RoomsLoad::SendCall(long number) {
     const auto room = number % Rooms, inRoom = number / Rooms;
-    const Stamp stamp{Now(), static_cast<std::uint32_t>(inRoom % Members), static_cast<std::uint32_t>(inRoom / Members)};
+    const Stamp stamp{Now(), static_cast<std::uint32_t>(inRoom % Members),
+                      static_cast<std::uint32_t>(inRoom / Members)};
     Send(_clients[room * Members + stamp.member].socket,
          wire::Call{.name = std::string(CallName), .payload = {{reinterpret_cast<const char*>(&stamp), sizeof stamp}}});
 }
