@@ -47,6 +47,8 @@ struct BoardShortcuts {
     static bool IsLocalPlayerMove();
     /// The move is made here: on one device always, online on the client of the current player.
     static bool IsMoversDevice() { return IsSinglePlayer() || IsLocalPlayerMove(); }
+    /// The same, and the current player is a person, who needs controls.
+    static bool IsPersonHereOnMove();
     static bool IsMasterClient();
     static bool ResumeGame();
 

@@ -30,6 +30,7 @@
 #include "presentation/trade/TradeItem.h"
 #include "presentation/trade/TradeSlot.h"
 #include "presentation/trade/TradeWindowView.h"
+#include "presentation/BoardViewComponents.h"
 
 namespace vc {
 
@@ -66,6 +67,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<WaypointAgentSpawner>();
     registry.Add<WaypointNode>();
     registry.Add<WaypointPath>();
+    RegisterBoardViewComponents(registry);
 }
 
 } // namespace vc

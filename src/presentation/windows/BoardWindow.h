@@ -7,10 +7,11 @@ namespace vc {
 /// A window of the board scene, with the two flags that decide where the game's messages may open it.
 class BoardWindow : public Window {
 public:
-    void Awake() override {
-        Window::Awake();
-        CommonInMultiplayer = Setting<bool>("commonInMultiplayer");
-        BotControl = Setting<bool>("botControl");
+    void ReadSettings() override {
+        Window::ReadSettings();
+        const auto flag = [this](const char* name) { return GameObject().Has(name) && GameObject().Get<bool>(name); };
+        CommonInMultiplayer = flag("commonInMultiplayer");
+        BotControl = flag("botControl");
     }
 
     /// Online, it opens on every device and not only on the mover's.

@@ -12,7 +12,7 @@ public:
     void HandleOnAction(const GameEventArgs& e) override;
     void HandleOnInteraction(const InteractionEventArgs& e) override;
 
-    /// Opens the window unless its flags forbid it now. Online, `forceOpen` lets any device open it.
+    /// Opens the window unless its flags forbid it now. `forceOpen` is for what a person asks to see.
     void OpenWnd(BoardWindow& window, bool forceOpen = false);
     void OpenTurnWnd();
     /// Closes everything above the main window and opens the turn window on it.
@@ -31,6 +31,7 @@ public:
 
 private:
     void OnEndTurn();
+    void OnCardClosed();
     void OnPlayerLost(int playerId, bool isDisconnected);
     void ShowResults();
 };

@@ -4,6 +4,7 @@
 
 namespace vc {
 
+class DeltaView;
 class LandMenuView;
 class LandTopBarView;
 
@@ -21,6 +22,8 @@ public:
     BoardPlayer* ActiveTopBarPlayer() const;
     /// Whether the land window is on top, waiting for the choice between purchase and auction.
     bool NeedCloseLandMenu() const;
+    /// A player's money badge in the top bar; an error when there is none.
+    DeltaView& GetDeltaView(int playerId) const;
 
 private:
     struct LandViews {
@@ -31,9 +34,11 @@ private:
     LandViews FindLandViews(std::string_view window) const;
     const LandViews& ActiveViews() const;
     void OnUIStateChanged();
+    void SetRollBlocked(bool blocked) const;
 
     LandViews _landWindow, _playerWindow;
     std::vector<Selectable> _blockedSelectables;
+    std::vector<DeltaView*> _deltaViews;
 };
 
 } // namespace vc

@@ -1,0 +1,47 @@
+import QtQuick
+import Vellocarta
+
+// The 2D half of the board scene: its stack of windows, and what lies over the board during play.
+ScaledCanvas {
+    id: canvas
+    objectName: "BoardCanvas"
+
+    Behaviour {
+        type: "WindowsManager"
+        property Item startWindow: mainWindow
+        property Item dimmerLayer: dimmer
+        property Item overlayLayer: overlay
+    }
+    Behaviour { type: "BoardWindowsHandler" }
+    Behaviour { id: ui; type: "UiManager"; property string topWindow }
+
+    MainBoardWindow {
+        id: mainWindow
+        boardInView: ui.topWindow === "MainBoardWindow" || ui.topWindow === "TurnWindow"
+    }
+    BoardOverlay { id: overlay; playing: mainWindow.boardInView }
+
+    Dimmer {
+        id: dimmer
+        // In jail the close-up behind it is the point of the scene.
+        opacity: ui.topWindow === "TurnWindow" ? 0.25 : 1
+    }
+
+    TurnWindow {}
+    LandWindow {}
+    PlayerWindow {}
+    CardWindow {}
+    BoardGameWindow { objectName: "AuctionWindow"; uiState: "AuctionWindow"; type: "Modal"; commonInMultiplayer: true }
+    BoardGameWindow { objectName: "TradeWindow"; uiState: "TradeWindow"; type: "Modal"; commonInMultiplayer: true }
+    PauseWindow { id: pauseWindow; exitWindow: exitWindow }
+    ExitToMenuWindow { id: exitWindow; pauseView: pauseWindow.view }
+    GameOverWindow {}
+    BoardLoadingWindow {}
+
+    TopDelta {
+        z: 1
+        anchors { top: parent.top; right: parent.right; margins: Theme.margin }
+        showsMoney: ui.topWindow === "LandWindow" || ui.topWindow === "PlayerWindow"
+        visible: showsMoney || ui.topWindow === "AuctionWindow" || ui.topWindow === "GameOverWindow"
+    }
+}

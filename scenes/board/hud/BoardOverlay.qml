@@ -1,0 +1,44 @@
+import QtQuick
+import Vellocarta
+
+// What lies over the board during play: the status bar, the pause button, the log, the chat and the offer.
+Item {
+    id: overlay
+    objectName: "Overlay"
+
+    /// False while it only shows behind a window.
+    property bool playing
+
+    anchors.fill: parent
+
+    Behaviour { type: "OverlayLayerBoardView" }
+
+    PlayerStatusBar {
+        anchors { left: parent.left; leftMargin: Theme.margin; right: pause.left; rightMargin: Theme.gap }
+        y: Theme.gap
+        enabled: overlay.playing
+    }
+
+    IconButton {
+        id: pause
+        objectName: "BTN_Pause"
+        anchors { right: parent.right; rightMargin: Theme.gap }
+        y: Theme.gap
+        enabled: overlay.playing
+        symbol: "pause"
+    }
+
+    GameLogPanel {
+        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
+    }
+
+    Item {
+        objectName: "GameChat"
+        anchors.fill: parent
+    }
+
+    OfferDialog {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 230
+    }
+}

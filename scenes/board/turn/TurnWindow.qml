@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Layouts
+import Vellocarta
+
+// The buttons of the person whose move it is. The main one is always in the bottom right corner.
+BoardGameWindow {
+    id: window
+    objectName: "TurnWindow"
+
+    uiState: "TurnWindow"
+    type: "Additive"
+    showOverlayLayer: true
+    shieldsBoard: false
+
+    Behaviour {
+        id: turnView
+        type: "TurnWindowView"
+
+        /// The buttons wait out the second tap of a double tap.
+        property bool resting
+    }
+
+    Item {
+        id: corner
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        width: 560
+        height: 160
+    }
+
+    Item {
+        anchors.fill: parent
+        enabled: !turnView.resting
+
+        Item {
+            objectName: "Turn"
+            x: corner.x
+            y: corner.y
+            width: corner.width
+            height: corner.height
+
+            RollButton { id: roll; anchors.fill: parent; turnView: turnView }
+
+            PushButton {
+                objectName: "BTN_TurnOver"
+                anchors.fill: parent
+                key: "EndTurn"
+                symbol: "done"
+                size: 48
+                color: Theme.leaf
+            }
+        }
+
+        Item {
+            objectName: "InJail"
+            anchors.fill: parent
+
+            RollButton {
+                id: jailRoll
+                x: corner.x
+                y: corner.y
+                width: corner.width
+                height: corner.height
+                turnView: turnView
+            }
+
+            NoticeCard {
+                x: Theme.padding
+                anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 }
+                symbol: "lock"
+                accent: Theme.softInk
+                titleKey: "InJailTitle"
+
+                Paragraph { Layout.fillWidth: true; key: "InJailHint"; size: 32 }
+                PushButton { objectName: "BTN_InJailPay"; Layout.fillWidth: true; labelName: "TXT_InJailPay"; symbol: "payments" }
+                PushButton {
+                    objectName: "BTN_InJailUseCard"
+                    Layout.fillWidth: true
+                    key: "UseJailCard"
+                    symbol: "lock_open"
+                    color: Theme.leaf
+                }
+            }
+        }
+
+        NoticeCard {
+            id: debt
+            objectName: "InDebt"
+            x: 150
+            anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 }
+            symbol: "priority_high"
+            accent: Theme.coral
+            titleKey: "InDebtTitle"
+
+            Paragraph { Layout.fillWidth: true; key: "InDebtHint"; size: 32 }
+            PushButton {
+                objectName: "BTN_Bankrupt"
+                Layout.fillWidth: true
+                key: "DeclareBankruptcy"
+                symbol: "flag"
+                color: Theme.coral
+            }
+        }
+
+        Column {
+            anchors { right: corner.right; bottom: debt.visible ? corner.bottom : corner.top }
+            anchors.bottomMargin: debt.visible ? 0 : Theme.smallGap
+            spacing: Theme.smallGap
+
+            HintPill {
+                anchors.right: parent.right
+                visible: roll.visible || jailRoll.visible
+                labelName: "TXT_WhoseTurn"
+                maximumWidth: corner.width
+            }
+
+            PushButton {
+                objectName: "BTN_MyProperties"
+                anchors.right: parent.right
+                width: debt.visible ? corner.width : implicitWidth
+                height: debt.visible ? corner.height : 112
+                key: "MyProperties"
+                symbol: "apartment"
+                size: debt.visible ? 48 : 34
+                color: debt.visible ? Theme.sun : Theme.paper
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import Vellocarta
+
+// The results, beside the winner's podium.
+BoardGameWindow {
+    id: window
+    objectName: "GameOverWindow"
+
+    uiState: "GameOverWindow"
+    type: "Modal"
+
+    Behaviour { type: "GameOverWindowView" }
+
+    NoticeCard {
+        objectName: "PlayersResults"
+        x: Theme.padding - (1 - window.openness) * 120
+        anchors.verticalCenter: parent.verticalCenter
+        width: 820
+        symbol: first.isWinner ? "emoji_events" : "flag"
+        accent: first.isWinner ? Theme.sun : Theme.softInk
+        titleKey: first.isWinner ? "ResultsWinner" : "ResultsOut"
+
+        ColumnLayout {
+            spacing: Theme.smallGap
+
+            ResultRow { id: first; objectName: "Result0" }
+            ResultRow { objectName: "Result1" }
+            ResultRow { objectName: "Result2" }
+            ResultRow { objectName: "Result3" }
+        }
+
+        RowLayout {
+            Layout.topMargin: Theme.smallGap
+            spacing: Theme.gap
+
+            PushButton {
+                objectName: "BTN_ReturnToMenu"
+                Layout.fillWidth: true
+                key: "ReturnToMenu"
+                symbol: "home"
+                color: Theme.sun
+            }
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Vellocarta
+
+// A line of text on a light pill, readable over the board.
+Rectangle {
+    id: pill
+
+    property alias caption: label.caption
+    property alias key: label.key
+    /// The label's object name, for code that writes it.
+    property alias labelName: label.objectName
+    property int maximumWidth: 1200
+
+    width: label.width + 2 * Theme.margin
+    height: 68
+    radius: height / 2
+    color: Theme.paper
+
+    Label {
+        id: label
+        anchors.centerIn: parent
+        width: Math.min(Math.ceil(label.implicitWidth), pill.maximumWidth - 2 * Theme.margin)
+        size: 32
+    }
+}
