@@ -23,6 +23,7 @@ QtObject {
     readonly property color sea: "#1670B4"
     readonly property color leaf: "#1E8049"
     readonly property color coral: "#C93C34"
+    readonly property color gold: "#E89C00"
     readonly property color plum: "#724FAD"
     readonly property color disabled: "#E4E0D6"
     readonly property color disabledInk: "#8A8F99"
@@ -60,5 +61,16 @@ QtObject {
     /// Ink or white, whichever reads better on `fill`.
     function inkOn(fill: color): color {
         return 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b > 0.55 ? theme.ink : theme.white;
+    }
+
+    /// A player's or a group's colour, darkened if it is too pale to be read on paper.
+    function legible(tint: color): color {
+        const luminance = 0.2126 * tint.r ** 2.2 + 0.7152 * tint.g ** 2.2 + 0.0722 * tint.b ** 2.2;
+        return luminance > 0.2 ? Qt.darker(tint, (luminance / 0.2) ** (1 / 2.2)) : tint;
+    }
+
+    /// The same for every colour span of some markup.
+    function legibleSpans(markup: string): string {
+        return markup.replace(/<color=(#[0-9A-F]{6})(FF)?>/gi, (span, rgb) => `<color=${theme.legible(rgb)}>`);
     }
 }

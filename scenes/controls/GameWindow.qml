@@ -18,6 +18,8 @@ Item {
     property string windowClass: "Window"
     /// 0 when closed, 1 when open, for the content to slide or grow by.
     readonly property real openness: animator.value
+    /// A modal window lies on it.
+    readonly property bool covered: !window.enabled && animator.parameters.IsOpened === true
 
     anchors.fill: parent
     opacity: window.openness

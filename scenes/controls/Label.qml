@@ -19,7 +19,7 @@ Text {
 
     readonly property bool _hasMarkup: label.caption.includes("<")
 
-    text: label._hasMarkup ? Scene.styled(label.caption) : label.caption
+    text: label._hasMarkup ? Scene.styled(Theme.legibleSpans(label.caption)) : label.caption
     textFormat: label._hasMarkup ? Text.StyledText : Text.PlainText
     color: Theme.ink
     font.family: label.heading ? Theme.headingFont : Theme.bodyFont

@@ -81,6 +81,11 @@ bool BoardShortcuts::ResumeGame() {
     return Root().ResumeGame();
 }
 
+bool BoardShortcuts::IsPersonHereOnMove() {
+    const BoardPlayer* mover = PM().FindCurPlayer();
+    return mover && mover->IsHuman() && IsMoversDevice();
+}
+
 BoardPlayer& BoardShortcuts::CurPlayer() {
     return Registered(PM().FindCurPlayer(), "CurPlayer");
 }

@@ -20,7 +20,7 @@ BoardGameWindow {
         anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 + (1 - window.openness) * 160 }
         width: 720
         rotation: (window.openness - 1) * 10
-        symbol: card.deck === "Chance" ? "toys" : "mail"
+        symbol: card.deck === "Chance" ? "air" : "mail"
         accent: card.deck === "Chance" ? "#00838F" : "#D9660B"
         titleName: "TXT_Type"
 

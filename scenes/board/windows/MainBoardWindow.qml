@@ -35,5 +35,7 @@ BoardGameWindow {
     Item {
         anchors.fill: parent
         visible: controls.ready && window.boardInView
+
+        CameraControls { anchors.fill: parent }
     }
 }
