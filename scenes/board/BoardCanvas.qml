@@ -31,8 +31,8 @@ ScaledCanvas {
     LandWindow {}
     PlayerWindow {}
     CardWindow {}
-    BoardGameWindow { objectName: "AuctionWindow"; uiState: "AuctionWindow"; type: "Modal"; commonInMultiplayer: true }
-    BoardGameWindow { objectName: "TradeWindow"; uiState: "TradeWindow"; type: "Modal"; commonInMultiplayer: true }
+    AuctionWindow {}
+    TradeWindow {}
     PauseWindow { id: pauseWindow; exitWindow: exitWindow }
     ExitToMenuWindow { id: exitWindow; pauseView: pauseWindow.view }
     GameOverWindow {}

@@ -1,6 +1,7 @@
 #include "presentation/Components.h"
 
 #include "engine/ComponentRegistry.h"
+#include "presentation/BoardViewComponents.h"
 #include "presentation/auction/AuctionView.h"
 #include "presentation/auction/PlayerAuctionView.h"
 #include "presentation/cameras/BoardTouchCamera.h"
@@ -30,7 +31,6 @@
 #include "presentation/trade/TradeItem.h"
 #include "presentation/trade/TradeSlot.h"
 #include "presentation/trade/TradeWindowView.h"
-#include "presentation/BoardViewComponents.h"
 
 namespace vc {
 

@@ -1,7 +1,7 @@
 #include "presentation/land/CardInfoViews.h"
 
-#include "rules/board/RealEstateLand.h"
 #include "core/utils/Utils.h"
+#include "rules/board/RealEstateLand.h"
 
 namespace vc {
 

@@ -1,12 +1,12 @@
 #include "presentation/land/LandCardView.h"
 
+#include "core/windows/UI.h"
 #include "players/AbstractPlayer.h"
 #include "players/BoardPlayer.h"
-#include "rules/board/LandsManager.h"
 #include "players/PlayersManager.h"
-#include "rules/board/PropertyLand.h"
-#include "core/windows/UI.h"
 #include "presentation/land/CardInfoViews.h"
+#include "rules/board/LandsManager.h"
+#include "rules/board/PropertyLand.h"
 
 namespace vc {
 namespace {

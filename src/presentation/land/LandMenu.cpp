@@ -1,11 +1,11 @@
 #include "presentation/land/LandMenu.h"
 
+#include "core/windows/UI.h"
 #include "players/BoardPlayer.h"
+#include "players/PlayersManager.h"
 #include "rules/board/Group.h"
 #include "rules/board/LandsManager.h"
-#include "players/PlayersManager.h"
 #include "rules/board/RealEstateLand.h"
-#include "core/windows/UI.h"
 
 namespace vc {
 

@@ -1,12 +1,12 @@
 #include "presentation/land/LandMenuView.h"
 
-#include "players/BoardPlayer.h"
-#include "rules/board/Group.h"
-#include "rules/board/RealEstateLand.h"
 #include "core/localization/Localization.h"
 #include "core/utils/Utils.h"
 #include "core/windows/WindowsManager.h"
+#include "players/BoardPlayer.h"
 #include "presentation/windows/UiManager.h"
+#include "rules/board/Group.h"
+#include "rules/board/RealEstateLand.h"
 
 namespace vc {
 namespace {

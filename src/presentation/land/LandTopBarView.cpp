@@ -1,13 +1,13 @@
 #include "presentation/land/LandTopBarView.h"
 
-#include "players/BoardPlayer.h"
-#include "rules/board/Group.h"
-#include "rules/board/LandsManager.h"
-#include "players/PlayersManager.h"
-#include "rules/board/RealEstateLand.h"
 #include "core/utils/ColorUtils.h"
 #include "core/windows/UI.h"
 #include "engine/EnumName.h"
+#include "players/BoardPlayer.h"
+#include "players/PlayersManager.h"
+#include "rules/board/Group.h"
+#include "rules/board/LandsManager.h"
+#include "rules/board/RealEstateLand.h"
 
 namespace vc {
 

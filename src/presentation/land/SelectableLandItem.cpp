@@ -1,13 +1,13 @@
 #include "presentation/land/SelectableLandItem.h"
 
-#include "players/BoardPlayer.h"
-#include "rules/board/Group.h"
-#include "players/PlayersManager.h"
-#include "rules/board/RealEstateLand.h"
 #include "core/utils/Utils.h"
 #include "core/windows/UI.h"
 #include "engine/EnumName.h"
 #include "engine/Utf8.h"
+#include "players/BoardPlayer.h"
+#include "players/PlayersManager.h"
+#include "rules/board/Group.h"
+#include "rules/board/RealEstateLand.h"
 
 namespace vc {
 
@@ -46,8 +46,7 @@ void SelectableLandItem::HandleOnAction(const GameEventArgs& e) {
 
 void SelectableLandItem::HandleOnInteraction(const InteractionEventArgs& e) {
     switch (e.Interaction) {
-    case EInteraction::ShowPlayerPropertiesBtnPressed:
-        return ShowPlayerProperties(PM().GetPlayer(e.Data0.As<int>()));
+    case EInteraction::ShowPlayerPropertiesBtnPressed: return ShowPlayerProperties(PM().GetPlayer(e.Data0.As<int>()));
     case EInteraction::LandMarkTouched: return ShowOneProperty(e.Data0.As<Land*>());
     case EInteraction::LandItemBtnPressed: return GameObject().Set("selected", e.Data0.As<Land*>() == _land);
     default: return;

@@ -1,8 +1,8 @@
 #include "presentation/log/GameLog.h"
 
-#include "rules/save/BoardData.h"
-#include "players/BoardPlayer.h"
 #include "core/localization/Localization.h"
+#include "players/BoardPlayer.h"
+#include "rules/save/BoardData.h"
 
 namespace vc {
 

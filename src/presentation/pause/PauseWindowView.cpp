@@ -1,11 +1,11 @@
 #include "presentation/pause/PauseWindowView.h"
 
-#include "players/PlayersManager.h"
 #include "core/localization/Localization.h"
 #include "core/profile/MenuSaveData.h"
 #include "core/roots/RootGame.h"
 #include "core/utils/Utils.h"
 #include "core/windows/WindowsManager.h"
+#include "players/PlayersManager.h"
 
 namespace vc {
 

@@ -1,16 +1,16 @@
 #include "presentation/status/PlayerStatusView.h"
 
-#include "players/BoardPlayer.h"
-#include "presentation/cameras/CamerasManager.h"
-#include "rules/results/GameOverManager.h"
-#include "presentation/cameras/MainCamera.h"
-#include "players/PlayersManager.h"
 #include "core/localization/Localization.h"
 #include "core/windows/UI.h"
+#include "players/BoardPlayer.h"
+#include "players/PlayersManager.h"
+#include "presentation/cameras/CamerasManager.h"
+#include "presentation/cameras/MainCamera.h"
 #include "presentation/status/ButtonLongPress.h"
 #include "presentation/status/DeltaView.h"
 #include "presentation/status/MoneyBadge.h"
 #include "presentation/windows/UiManager.h"
+#include "rules/results/GameOverManager.h"
 #include "rules/turn/StatusManager.h"
 
 #include <cmath>
@@ -24,7 +24,8 @@ void PlayerStatusView::Awake() {
     _txtTimer = Find<Text>("TXT_Timer");
 
     ButtonLongPress& press = *Find<ButtonLongPress>("BTN_Player");
-    _onClick = press.onClick.Subscribe([this] { Messenger::Notify(EInteraction::ShowPlayerPropertiesBtnPressed, _id); });
+    _onClick =
+        press.onClick.Subscribe([this] { Messenger::Notify(EInteraction::ShowPlayerPropertiesBtnPressed, _id); });
     _onLongPress = press.onLongPress.Subscribe([this] { CamM().mainCamera->MoveCameraOnPlayerSide(GameObject()); });
 }
 
@@ -74,7 +75,8 @@ void PlayerStatusView::ChangeActiveState() {
 void PlayerStatusView::SetData() const {
     const BoardPlayer& player = *Player();
     const std::string money = Utils::GetFormatedPrice(player.Money());
-    _txtData.SetText(player.ShortenName() + ": " + (player.IsCurrent() ? money : "<color=#000000>" + money + "</color>"));
+    _txtData.SetText(player.ShortenName() + ": " +
+                     (player.IsCurrent() ? money : "<color=#000000>" + money + "</color>"));
 }
 
 void PlayerStatusView::OnMoneyChanged(int delta) const {

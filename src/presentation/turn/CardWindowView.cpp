@@ -1,9 +1,9 @@
 #include "presentation/turn/CardWindowView.h"
 
-#include "players/BoardPlayer.h"
-#include "rules/cards/CardsManager.h"
 #include "core/localization/Localization.h"
 #include "core/windows/UI.h"
+#include "players/BoardPlayer.h"
+#include "rules/cards/CardsManager.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 #include "presentation/turn/TurnWindowView.h"
 
-#include "players/BoardPlayer.h"
-#include "rules/dice/RollDiceManager.h"
-#include "rules/turn/TurnManager.h"
 #include "core/localization/Localization.h"
 #include "core/utils/Utils.h"
 #include "core/windows/WindowsManager.h"
+#include "players/BoardPlayer.h"
+#include "rules/dice/RollDiceManager.h"
 #include "rules/turn/StatusManager.h"
+#include "rules/turn/TurnManager.h"
 
 namespace vc {
 namespace {

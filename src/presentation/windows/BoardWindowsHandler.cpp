@@ -1,11 +1,11 @@
 #include "presentation/windows/BoardWindowsHandler.h"
 
-#include "players/BoardPlayer.h"
-#include "rules/results/GameOverManager.h"
-#include "rules/turn/TurnManager.h"
 #include "core/roots/RootGame.h"
 #include "core/windows/WindowsManager.h"
+#include "players/BoardPlayer.h"
 #include "presentation/windows/UiManager.h"
+#include "rules/results/GameOverManager.h"
+#include "rules/turn/TurnManager.h"
 
 namespace vc {
 

@@ -1,12 +1,12 @@
 #include "presentation/windows/UiManager.h"
 
-#include "rules/board/Land.h"
 #include "core/roots/RootGame.h"
 #include "core/utils/UIUtils.h"
 #include "core/windows/UI.h"
 #include "presentation/land/LandMenuView.h"
 #include "presentation/land/LandTopBarView.h"
 #include "presentation/status/DeltaView.h"
+#include "rules/board/Land.h"
 
 namespace vc {
 
