@@ -98,17 +98,18 @@ TEST(Traffic, TheIslandsCarsKeepMovingKeepApartAndLeaveTheGamesRandomSourceAlone
     Random untouched = game.Game().Rng();
     game.RunFor(1);
     const std::vector<WaypointAgent*> agents = Agents(game);
+    const Transform ducks = game.Node("Ducks");
     std::vector<float> stoodFor(agents.size());
     for (int second = 0; second < 900; ++second) {
         game.RunFor(1);
         for (std::size_t i = 0; i < agents.size(); ++i) {
             stoodFor[i] = agents[i]->MovementSpeed() > 1 ? 0 : stoodFor[i] + 1;
             ASSERT_LT(stoodFor[i], 20) << agents[i]->GameObject().Name();
-            for (std::size_t other = 0; other < i; ++other) {
-                ASSERT_GT(Distance(agents[i]->GetTransform().Position(), agents[other]->GetTransform().Position()), 3)
-                    << agents[i]->GameObject().Name() << " and " << agents[other]->GameObject().Name() << " at "
-                    << second;
-            }
+            const Vector3 position = agents[i]->GetTransform().Position();
+            ASSERT_GT(Distance(position, ducks.Position()), 3.5) << "after " << second << " s";
+            for (std::size_t other = 0; other < i; ++other)
+                ASSERT_GT(Distance(position, agents[other]->GetTransform().Position()), 3.5)
+                    << "after " << second << " s";
         }
     }
     EXPECT_EQ(game.Game().Rng().Next(), untouched.Next());

@@ -22,6 +22,8 @@ Node {
         return circuit(BoardLayout.roadMiddle + offset, BoardLayout.roadCornerRadius + offset)
     }
 
+    DuckCrossing { z: -BoardLayout.roadMiddle }
+
     Node {
         objectName: "Paths"
 
@@ -34,12 +36,6 @@ Node {
             points: traffic.lane(traffic.laneOffset).reverse()
             starts: [2, 8, 12, 17, 23]
             agents: ["Traffic/Hatchback", "Traffic/FruitTruck", "Traffic/Taxi", "Traffic/Minibus"]
-        }
-        // Over the crossing of the first side, with a stroll along each pavement.
-        Route {
-            points: [[0, -6], [-14, -6], [0, -6], [0, 6], [12, 6], [0, 6]].map(([x, z]) => [x, z - BoardLayout.roadMiddle])
-            starts: [1]
-            agents: ["Traffic/DuckFamily"]
         }
         Route { y: BoardLayout.seaLevel; points: traffic.circuit(172, 110); starts: [1, 9, 17]; agents: ["Traffic/Sloop"] }
         Route { y: BoardLayout.seaLevel; points: traffic.circuit(196, 130).reverse(); starts: [4, 15]; agents: ["Traffic/Trawler"] }

@@ -18,6 +18,6 @@ Node {
             property real rotationSpeed: 6
         },
         Behaviour { type: "VehicleObstacleDetector" },
-        Behaviour { type: "TrafficObstacle"; property real radius: 3 }
+        Behaviour { type: "TrafficObstacle"; property real radius: 2.4 }
     ]
 }

@@ -21,8 +21,8 @@ const TrafficObstacle* TrafficObstacle::Cast(const Ray& ray, const SceneObject& 
         const float along = Dot(toCentre, ray.direction);
         const float halfChordSquared =
             obstacle->_radius * obstacle->_radius - (Dot(toCentre, toCentre) - along * along);
-        if (along <= 0 || halfChordSquared < 0) continue;
-        if (const float distance = along - std::sqrt(halfChordSquared); distance <= nearestDistance) {
+        if (halfChordSquared < 0) continue;
+        if (const float distance = along - std::sqrt(halfChordSquared); distance >= 0 && distance <= nearestDistance) {
             nearest = obstacle;
             nearestDistance = distance;
         }

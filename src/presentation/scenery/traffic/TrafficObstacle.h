@@ -15,7 +15,8 @@ public:
         int layerMask;
     };
 
-    /// The nearest obstacle that the ray meets, leaving out those on the object `own`; null if there is none.
+    /// The nearest obstacle that the ray meets, leaving out those on the object `own`; null if there is none. A ray
+    /// does not meet one that it starts in, so a vehicle that could not stop in time clears the way.
     static const TrafficObstacle* Cast(const Ray& ray, const SceneObject& own);
 
     void Awake() override;
