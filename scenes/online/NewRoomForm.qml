@@ -10,6 +10,8 @@ Card {
     /// Return was pressed in a field.
     signal submitted
 
+    objectName: "NewRoomForm"
+
     Column {
         id: rows
         anchors.centerIn: parent
