@@ -39,11 +39,18 @@ Item {
             interactable: animator.state !== "Wide"
 
             Icon { x: 32; anchors.verticalCenter: parent.verticalCenter; sprite: "forum"; color: Theme.sea }
+
+            Icon {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: chat._stage === 1
+                sprite: "expand_less"
+            }
         }
 
         Item {
             x: Theme.touch
-            width: card.width - 2 * Theme.touch
+            width: card.width - 2.5 * Theme.touch
             height: chat.barHeight
             visible: chat._stage >= 1
 

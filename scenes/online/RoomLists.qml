@@ -36,7 +36,7 @@ Card {
             width: card.width - 2 * Theme.margin
             spacing: Theme.smallGap
 
-            Heading { objectName: "TXT_WaitingForPlayers"; key: "WaitingForPlayers" }
+            Heading { objectName: "TXT_WaitingForPlayers"; key: "GamesWaiting" }
             Column { objectName: "GamesWatingForPlayers"; width: lists.width; spacing: Theme.smallGap }
             Heading { objectName: "TXT_GamesInProgress"; key: "GamesInProgress" }
             Column { objectName: "GamesInProgress"; width: lists.width; spacing: Theme.smallGap }

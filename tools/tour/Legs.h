@@ -7,6 +7,7 @@
 namespace vc {
 
 void TourMenu(Tour& tour);
+void TourOnline(Tour& tour);
 void TourModels(Tour& tour);
 
 struct Leg {

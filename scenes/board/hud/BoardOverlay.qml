@@ -32,10 +32,7 @@ Item {
         anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
     }
 
-    Item {
-        objectName: "GameChat"
-        anchors.fill: parent
-    }
+    GameChat { x: Theme.gap; y: 170 }
 
     OfferDialog {
         anchors.horizontalCenter: parent.horizontalCenter
