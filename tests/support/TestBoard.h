@@ -3,6 +3,8 @@
 #include "harness/BoardRig.h"
 #include "support/TestGame.h"
 
+#include <set>
+
 namespace vc {
 
 /// The players by their ids.
@@ -12,7 +14,9 @@ enum ESeat { Blue, Red, Green, Yellow };
 class TestBoard : public BoardRig {
 public:
     using BoardRig::BoardRig;
-    ~TestBoard() override { EXPECT_THAT(Errors(), testing::IsEmpty()); }
+    ~TestBoard() override {
+        for (const std::string& error : std::set(Errors().begin(), Errors().end())) ADD_FAILURE() << error;
+    }
 };
 
 } // namespace vc
