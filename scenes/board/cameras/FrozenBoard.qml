@@ -9,7 +9,7 @@ Item {
     required property Item view
     // A close-up is on: the view is drawn after all, and the picture is taken when that is over.
     property bool interrupted: false
-    property vector2d pictureSize: Qt.vector2d(1, 1)
+    property point pictureSize: Qt.point(1, 1)
     readonly property bool covers: frozen.visible && !frozen.interrupted
 
     Scene.active: false

@@ -102,8 +102,8 @@ BoardGameWindow {
         }
 
         Column {
-            anchors { right: corner.right; bottom: debt.visible ? corner.bottom : corner.top }
-            anchors.bottomMargin: debt.visible ? 0 : Theme.smallGap
+            x: corner.x + corner.width - width
+            y: corner.y - height + (debt.visible ? corner.height : -Theme.smallGap)
             spacing: Theme.smallGap
 
             HintPill {

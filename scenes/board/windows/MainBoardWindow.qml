@@ -26,7 +26,7 @@ BoardGameWindow {
         Label {
             id: waiting
             anchors.centerIn: parent
-            key: "WaitingForPlayers"
+            key: "WaitingForThePlayers"
             heading: true
             size: Theme.buttonSize
         }
