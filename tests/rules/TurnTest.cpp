@@ -16,7 +16,7 @@ TEST(Turn, GoesFromTheRollToTheNextPlayer) {
     board.Roll(1, 2);
     EXPECT_EQ(board.Turn().State(), EState::End);
     board.EndTurn();
-    EXPECT_THAT(messages.Take(), UnorderedElementsAre("BeforeRollDice", "DiceRollCompleted(3, false)",
+    EXPECT_THAT(messages.Take(), UnorderedElementsAre("BeforeRollDice", "DiceRollCompleted(3, False)",
                                                       "BeforePlayerMoveByDiceResults(3, 0)", "LandFreePropertyReached",
                                                       "LandReached", "BeforeTurnEnd"));
     EXPECT_EQ(board.CurPlayer().ID(), Red);
