@@ -17,8 +17,10 @@ public:
     Color PropertyMaterial() const override { return Transparent; }
     std::string ToString() const override { return Name(); }
 
+    /// The squares and jail-free cards of a player who has lost.
+    void TakeHoldingsOf(const BoardPlayer& player);
+
 private:
-    void OnPlayerLost(const BoardPlayer& player);
     /// Null takes the squares that have no owner yet.
     void TakeLandsOf(const AbstractPlayer* owner);
 };

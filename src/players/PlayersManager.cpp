@@ -153,6 +153,9 @@ void PlayersManager::OnPlayerLost(BoardPlayer& player) {
     }
     if (player.IsCurrent()) SettleDebts(player.Landowner().DebtMoney());
     RemovePlayer(player);
+    // Before the next turn is announced, which begins with a save.
+    _bank->TakeHoldingsOf(player);
+    LogLine("PlayerHasLost", player.PainedName());
     SetNextPlayerIndExecute(true, "");
 }
 

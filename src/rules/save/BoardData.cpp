@@ -21,8 +21,6 @@ BoardData::PlayerData RecordOf(const BoardPlayer& player) {
     record.inJail = player.InJail();
     record.inJailThrowAttempt = player.Jailer().InJailThrowAttempt();
     record.isLost = player.IsLost();
-    if (record.isLost) return record;
-
     for (const PropertyLand* land : player.Lands()) {
         const RealEstateLand* street = land->AsRealEstate();
         record.propertiesData.push_back(

@@ -35,7 +35,7 @@ struct BoardData {
         int rollValue = Constants::DiceMinRollValue;
         bool inJail = false;
         int inJailThrowAttempt = 0;
-        /// The holdings in such a record are history: others may own them by now.
+        /// Any holdings that such a record lists are history: others may own them by now.
         bool isLost = false;
         std::vector<PropertyData> propertiesData;
         std::vector<FreeCardData> freeCardsData;
