@@ -81,6 +81,7 @@ Item {
         },
 
         BoardGestures {
+            objectName: "BoardGestures"
             anchors.fill: parent
             onTapped: point => cameras.send("Tap", point)
             onDragged: point => { if (panCamera.visible) touchCamera.send("DragTo", point) }

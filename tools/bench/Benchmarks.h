@@ -9,6 +9,7 @@ namespace vc {
 using Figures = nlohmann::ordered_json;
 
 Figures BenchRooms();
+Figures BenchDice();
 Figures BenchStartup();
 
 struct Benchmark {
@@ -18,6 +19,7 @@ struct Benchmark {
 
 inline constexpr Benchmark Benchmarks[] = {
     {"rooms", BenchRooms},
+    {"dice", BenchDice},
     {"startup", BenchStartup},
 };
 

@@ -193,8 +193,19 @@ void GameRig::Press(const SceneObject& control, float holdSeconds) {
         RunFor(holdSeconds);
         return PointerUp(centre);
     }
-    control.Call("pressed");
+    BeginPress(control);
     RunFor(holdSeconds);
+    EndPress(control);
+    Frame();
+}
+
+void GameRig::BeginPress(const SceneObject& control) {
+    const Application::Scope scope(*_application);
+    control.Call("pressed");
+}
+
+void GameRig::EndPress(const SceneObject& control) {
+    const Application::Scope scope(*_application);
     // As the toolkit does, a control that went away under the finger gets no click.
     if (control && !Selectable(control).IsUsable()) {
         control.Call("canceled");
@@ -203,7 +214,6 @@ void GameRig::Press(const SceneObject& control, float holdSeconds) {
         control.Call("released");
         control.Call("clicked");
     }
-    Frame();
 }
 
 void GameRig::Slide(std::string_view path, float value) {

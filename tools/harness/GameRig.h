@@ -67,6 +67,10 @@ public:
     void Type(std::string_view path, std::string_view text);
     void PressKey(Key key);
 
+    // The two halves of a press, straight to the control and without a frame.
+    void BeginPress(const SceneObject& control);
+    void EndPress(const SceneObject& control);
+
     // In window pixels. Without a window only `App().Input()` sees these.
     Vector2 CentreOf(const SceneObject& item);
     void PointerDown(Vector2 position);

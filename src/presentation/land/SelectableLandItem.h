@@ -15,6 +15,7 @@ public:
     void ExecuteItem() override;
 
     void SetLand(PropertyLand& land);
+    PropertyLand& GetLand() const { return *_land; }
 
 private:
     void ShowPlayerProperties(const AbstractPlayer& player);

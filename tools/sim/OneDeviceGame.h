@@ -1,0 +1,49 @@
+#pragma once
+
+#include "harness/GameRig.h"
+#include "sim/GameWatcher.h"
+#include "sim/ScriptedPerson.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vc {
+
+/// One game of people and computer players at one device. The seed picks the seats, the money and all that follows.
+class OneDeviceGame {
+public:
+    /// With `resume`, the application is stopped at random moments and a new one goes on from the save.
+    OneDeviceGame(std::uint64_t seed, bool resume, Trace* trace);
+
+    GameReport Play();
+
+private:
+    enum class ESeat { Empty, Person, Computer };
+
+    void DrawSetup();
+    void Launch(std::shared_ptr<Preferences> store);
+    void PrepareMenuChoices(bool resume) const;
+    void NoteSave();
+    void Restart();
+    void CompareWithSave();
+    std::optional<GameReport::EEnd> Ending() const;
+    void Close();
+
+    Random _random;
+    bool _resume;
+    Trace* _trace;
+    GameReport _report;
+    std::vector<ESeat> _seats;
+    int _startMoney = 0;
+    ScriptedPerson::ETemper _temper = ScriptedPerson::ETemper::Sensible;
+
+    /// The game as it was when it was last saved.
+    std::optional<nlohmann::ordered_json> _saved;
+    double _stopAt = 0;
+
+    std::unique_ptr<GameWatcher> _watcher;
+    Subscription _turns;
+    std::unique_ptr<GameRig> _rig;
+    std::unique_ptr<ScriptedPerson> _person;
+};
+
+} // namespace vc
