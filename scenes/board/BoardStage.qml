@@ -83,8 +83,8 @@ Item {
         BoardGestures {
             objectName: "BoardGestures"
             anchors.fill: parent
-            onTapped: point => cameras.send("Tap", point)
-            onDragged: point => { if (panCamera.visible) touchCamera.send("DragTo", point) }
+            onTapped: where => cameras.send("Tap", where)
+            onDragged: where => { if (panCamera.visible) touchCamera.send("DragTo", where) }
             onDragEnded: if (panCamera.visible) touchCamera.send("EndDrag")
             onPinchingChanged: if (panCamera.visible) touchCamera.send("Pinching", pinching)
             onZoomed: factor => { if (panCamera.visible) touchCamera.send("Zoom", factor) }

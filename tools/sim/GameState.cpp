@@ -59,8 +59,10 @@ void CheckPrisoner(const BoardPlayer& player, Faults& faults) {
 Json Summary() {
     Json players = Json::array(), lands = Json::array();
     for (const BoardPlayer* player : Board::PM().Players())
-        players.push_back(
-            {{"id", player->ID()}, {"money", player->Money()}, {"landId", player->LandId()}, {"inJail", player->InJail()}});
+        players.push_back({{"id", player->ID()},
+                           {"money", player->Money()},
+                           {"landId", player->LandId()},
+                           {"inJail", player->InJail()}});
     for (const PropertyLand* land : Board::LM().Properties())
         lands.push_back({{"id", land->ID()},
                          {"owner", IdOf(land->OwnerPlayer())},
@@ -72,7 +74,8 @@ Json Summary() {
 Json Complete() {
     Json state = Summary();
     for (const BoardPlayer* player : Board::PM().Players())
-        state["jail"].push_back({{"attempts", player->Jailer().InJailThrowAttempt()}, {"cards", player->FreeCards().size()}});
+        state["jail"].push_back(
+            {{"attempts", player->Jailer().InJailThrowAttempt()}, {"cards", player->FreeCards().size()}});
     for (const PropertyLand* land : Board::LM().Properties()) state["fullSets"].push_back(land->IsFullSet());
     state["chest"] = Board::CardM().ChestCards().GetOrder();
     state["chance"] = Board::CardM().ChanceCards().GetOrder();

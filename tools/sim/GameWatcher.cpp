@@ -28,8 +28,9 @@ bool IsNoise(EMessage message) {
 GameWatcher::GameWatcher(GameReport& report, Trace* trace)
     : _report(report), _trace(trace), _lastProgress(App().Time().UnscaledNow()),
       _messages(Messenger::OnAction().Subscribe([this](const GameEventArgs& e) { Hear(e); })),
-      _interactions(Messenger::OnInteraction().Subscribe(
-          [this](const InteractionEventArgs& e) { Note(fmt::format("{} {}", NameOf(e.Interaction), Trace::DataOf(e))); })) {}
+      _interactions(Messenger::OnInteraction().Subscribe([this](const InteractionEventArgs& e) {
+          Note(fmt::format("{} {}", NameOf(e.Interaction), Trace::DataOf(e)));
+      })) {}
 
 bool GameWatcher::IsStalled() const {
     return App().Time().UnscaledNow() - _lastProgress > StallSeconds;
@@ -49,6 +50,13 @@ void GameWatcher::Hear(const GameEventArgs& e) {
     if (e.Message != EMessage::NextCurrentPlayerSetted || !_started) return;
 
     ++_report.turns;
+    _changingPlayer = true;
+    // A loser's squares go back to the bank later in the same chain of posts.
+    App().Post([this] { CheckNewTurn(); });
+}
+
+void GameWatcher::CheckNewTurn() {
+    _changingPlayer = false;
     for (std::string& fault : GameState::BrokenInvariants()) _report.violations.push_back(std::move(fault));
     OnNextPlayer.Raise();
 }

@@ -21,18 +21,21 @@ public:
     bool IsOver() const { return _over; }
     bool IsCapped() const { return _report.turns >= MaxTurns; }
     bool IsStalled() const;
+    /// From a change of player until `OnNextPlayer`.
+    bool IsChangingPlayer() const { return _changingPlayer; }
     /// Adds a line to the report's history.
     void Note(std::string line);
 
-    /// As the post of a change of player begins.
+    /// Once a change of player has been dealt with.
     Event<> OnNextPlayer;
 
 private:
     void Hear(const GameEventArgs& e);
+    void CheckNewTurn();
 
     GameReport& _report;
     Trace* _trace;
-    bool _started = false, _over = false;
+    bool _started = false, _over = false, _changingPlayer = false;
     double _lastProgress = 0;
     Subscription _messages, _interactions;
 };

@@ -44,7 +44,7 @@ GameReport OneDeviceGame::Play() {
         while (!Ending()) {
             _person->Act();
             _rig->Frame();
-            if (_resume && _saved && !_watcher->IsOver() && App().Time().UnscaledNow() > _stopAt) Restart();
+            if (IsTimeToStop()) Restart();
         }
         _report.end = *Ending();
         if (_report.end == GameReport::EEnd::Stalled) _watcher->Note(_person->DescribeScreen());
@@ -79,12 +79,17 @@ void OneDeviceGame::PrepareMenuChoices(bool resume) const {
     for (int id = 0; id < std::ssize(_seats); ++id) {
         MenuSaveData::Player& seat = MenuSaveData::Players().emplace_back(id);
         seat.SetActive(_seats[id] != ESeat::Empty);
+        seat.SetName(EnumName(static_cast<BoardPlayer::EColorType>(id)));
         seat.SetHuman(_seats[id] == ESeat::Person);
     }
 }
 
 void OneDeviceGame::NoteSave() {
     if (_resume && !BoardShortcuts::CurPlayer().StayInJail()) _saved = GameState::Complete();
+}
+
+bool OneDeviceGame::IsTimeToStop() const {
+    return _saved && !_watcher->IsOver() && !_watcher->IsChangingPlayer() && App().Time().UnscaledNow() > _stopAt;
 }
 
 void OneDeviceGame::Restart() {

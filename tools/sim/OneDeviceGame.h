@@ -23,6 +23,7 @@ private:
     void Launch(std::shared_ptr<Preferences> store);
     void PrepareMenuChoices(bool resume) const;
     void NoteSave();
+    bool IsTimeToStop() const;
     void Restart();
     void CompareWithSave();
     std::optional<GameReport::EEnd> Ending() const;

@@ -60,7 +60,8 @@ std::vector<Selectable> ScriptedPerson::ReachableControls() {
     const auto onKeypad = std::find_if(controls.begin(), controls.end(),
                                        [](const Selectable& control) { return control.Name() == "BTN_Exit"; });
     if (onKeypad != controls.end())
-        if (const auto* keypad = onKeypad->GetComponentInParent<Calculator>()) KeepUncovered(controls, keypad->GameObject());
+        if (const auto* keypad = onKeypad->GetComponentInParent<Calculator>())
+            KeepUncovered(controls, keypad->GameObject());
     return controls;
 }
 
@@ -88,7 +89,8 @@ void ScriptedPerson::Use(const Selectable& control) {
         return _hands.Slide(slider, Lerp(slider.MinValue(), slider.MaxValue(), share * share));
     }
     if (control.GetComponent<TradeItem>())
-        return _hands.Drag(control, control.GetComponentInParent<TradeSlot>()->GameObject().Get<SceneObject>("partner"));
+        return _hands.Drag(control,
+                           control.GetComponentInParent<TradeSlot>()->GameObject().Get<SceneObject>("partner"));
     if (!Button::Matches(control)) return;
 
     const bool holds = control.Name() == "BTN_TurnRollDice" || Chance(LongPressChance);

@@ -29,7 +29,8 @@ struct Options {
 std::uint64_t ParseNumber(std::string_view text) {
     std::uint64_t number = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc() || end != text.end()) throw std::invalid_argument(fmt::format("{} is no whole number", text));
+    if (error != std::errc() || end != text.end())
+        throw std::invalid_argument(fmt::format("{} is no whole number", text));
     return number;
 }
 

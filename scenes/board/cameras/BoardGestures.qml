@@ -7,8 +7,8 @@ PinchArea {
     property bool pinching: false
 
     // Points are in window pixels.
-    signal tapped(vector2d point)
-    signal dragged(vector2d point)
+    signal tapped(point where)
+    signal dragged(point where)
     signal dragEnded()
     // Above 1 to come nearer.
     signal zoomed(real factor)
@@ -22,23 +22,22 @@ PinchArea {
 
         readonly property real tapSlack: area.height / 60
         readonly property real zoomPerNotch: 1.2
-        property vector2d start
+        property point start
         property bool dragging: false
 
         anchors.fill: parent
 
         onPressed: mouse => {
-            pointer.start = Qt.vector2d(mouse.x, mouse.y)
+            pointer.start = Qt.point(mouse.x, mouse.y)
             pointer.dragging = false
         }
         onPositionChanged: mouse => {
-            const point = Qt.vector2d(mouse.x, mouse.y)
-            if (!pointer.dragging && point.minus(pointer.start).length() > pointer.tapSlack) {
+            if (!pointer.dragging && Math.hypot(mouse.x - pointer.start.x, mouse.y - pointer.start.y) > pointer.tapSlack) {
                 pointer.dragging = true
                 area.dragged(pointer.start)
             }
             if (pointer.dragging)
-                area.dragged(point)
+                area.dragged(Qt.point(mouse.x, mouse.y))
         }
         onReleased: pointer.dragging ? area.dragEnded() : area.tapped(pointer.start)
         onCanceled: area.dragEnded()

@@ -50,8 +50,7 @@ void CameraMoverView::Update() {
 }
 
 void CameraMoverView::ActivateControlsIfMain() const {
-    if (CurPlayer().InJail() && IsMoversDevice()) return;
-    if (CamM().IsMain()) _turnControls.SetActive(true);
+    _turnControls.SetActive(CamM().IsMain() && !(CurPlayer().InJail() && IsMoversDevice()));
 }
 
 void CameraMoverView::OnCameraStateChanged() const {
