@@ -8,6 +8,7 @@ namespace vc {
 
 void TourMenu(Tour& tour);
 void TourOnline(Tour& tour);
+void TourBoard(Tour& tour);
 void TourModels(Tour& tour);
 
 struct Leg {
@@ -17,6 +18,7 @@ struct Leg {
 
 inline constexpr Leg Legs[] = {
     {"menu", TourMenu},
+    {"board", TourBoard},
     {"models", TourModels},
 };
 

@@ -1,22 +1,36 @@
 #include "tour/Tour.h"
 
 #include "app/AppWindow.h"
+#include "core/localization/Localization.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/profile/MenuSaveData.h"
+#include "harness/BoardRig.h"
 #include "tour/TextCheck.h"
 
 #include <fmt/core.h>
 
 namespace vc {
 
-GameRig& Tour::Start(GameRig::Options options) {
-    Stop();
+GameRig::Options Tour::WithSettings(GameRig::Options options) const {
     options.windowSize = _settings.size;
     options.prepare = [this, prepare = options.prepare](Application& application) {
         MenuSaveData::Settings::SetLanguageIndex(_settings.languageIndex);
+        Localization::ChangeLanguage(LocalizationManager::Instance().Languages()[_settings.languageIndex].code);
         if (prepare) prepare(application);
     };
-    _game = std::make_unique<GameRig>(std::move(options));
+    return options;
+}
+
+GameRig& Tour::Start(GameRig::Options options) {
+    Stop();
+    _game = std::make_unique<GameRig>(WithSettings(std::move(options)));
     return *_game;
+}
+
+BoardRig& Tour::StartBoard(const BoardData& save, GameRig::Options options) {
+    Stop();
+    _game = std::make_unique<BoardRig>(save, WithSettings(std::move(options)));
+    return static_cast<BoardRig&>(*_game);
 }
 
 void Tour::Stop() {

@@ -4,6 +4,9 @@
 
 namespace vc {
 
+class BoardRig;
+struct BoardData;
+
 /// A walk through the game that saves a picture at each stop, and notes what is wrong with it.
 class Tour {
 public:
@@ -17,6 +20,8 @@ public:
 
     /// Ends the running game, if any, and starts one in the tour's window and language.
     GameRig& Start(GameRig::Options options = {});
+    /// The same, straight into a game that goes on from this record.
+    BoardRig& StartBoard(const BoardData& save, GameRig::Options options = {});
     void Stop();
 
     /// Waits for the window to open, and saves it under the name of its state: "TradeWindow", or
@@ -29,6 +34,8 @@ public:
     const std::vector<std::string>& Problems() const { return _problems; }
 
 private:
+    GameRig::Options WithSettings(GameRig::Options options) const;
+
     Settings _settings;
     std::unique_ptr<GameRig> _game;
     std::vector<std::string> _problems;
