@@ -71,6 +71,6 @@ QtObject {
 
     /// The same for every colour span of some markup.
     function legibleSpans(markup: string): string {
-        return markup.replace(/<color=(#[0-9A-F]{6})(FF)?>/gi, (span, rgb) => `<color=${theme.legible(rgb)}>`);
+        return markup.replace(/<color=(#[0-9A-F]{6})(FF)?>/gi, (span, rgb) => `<color=${theme.legible(Qt.color(rgb))}>`);
     }
 }

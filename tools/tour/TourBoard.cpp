@@ -9,7 +9,7 @@ namespace {
 using EState = UI::EState;
 
 constexpr float FlightSeconds = 1.2f;
-constexpr int Cinema = 11, ChanceSquare = 22, Institute = 31, Spaceport = 34;
+constexpr int Cinema = 11, ChanceSquare = 22, Institute = 31, Spaceport = 34, Airline = 35;
 
 void PressWhenUsable(GameRig& game, std::string_view path) {
     game.RunUntil([&] { return static_cast<bool>(game.FindUsable(path)); }, 5);
@@ -85,8 +85,12 @@ void SitInJail(Tour& tour) {
     save.playersData[0].landId = static_cast<int>(ELand::Land10Jail);
     save.playersData[0].inJail = true;
     save.playersData[0].freeCardsData = {{.id = 0, .ownerId = 0}};
-    save.turnData.type = TurnManager::EType::InJail;
-    tour.StartBoard(save).RunFor(FlightSeconds);
+    save.curPlayerInd = save.numberOfPlayers - 1;
+    BoardRig& game = tour.StartBoard(save);
+    game.LandOn(Airline);
+    game.Press("BTN_LandMenuBuy");
+    PressWhenUsable(game, "BTN_TurnOver");
+    game.RunFor(FlightSeconds);
     tour.Shot(EState::TurnWindow, "jail");
 }
 

@@ -29,7 +29,7 @@ Item {
     }
 
     GameLogPanel {
-        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
+        anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 22 }
     }
 
     GameChat { x: Theme.gap; y: 170 }

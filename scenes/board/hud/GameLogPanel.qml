@@ -9,10 +9,10 @@ Item {
     /// 0 to 1 from the button to the ticker, and from the ticker to the list.
     readonly property real _open: Math.min(1, animator.value)
     readonly property real _wide: Math.max(0, animator.value - 1)
-    readonly property int _barHeight: 92
+    readonly property int _barHeight: 80
 
-    width: log._barHeight + log._open * (1240 - log._barHeight)
-    height: log._barHeight + log._wide * 440
+    width: log._barHeight + log._open * (1280 - log._barHeight)
+    height: log._barHeight + log._wide * 376
 
     Behaviour { type: "GameLog" }
     Behaviour { type: "GameLogView" }
@@ -57,7 +57,7 @@ Item {
         IconButton {
             objectName: "BTN_LogUp"
             visible: animator.state !== "WideOpened"
-            diameter: animator.state === "Closed" ? 92 : 64
+            diameter: animator.state === "Closed" ? 84 : 58
             symbol: animator.state === "Closed" ? "notes" : "expand_less"
             color: animator.state === "Closed" ? Theme.paper : Theme.sand
         }
@@ -65,7 +65,7 @@ Item {
         IconButton {
             objectName: "BTN_LogDown"
             visible: animator.state !== "Closed"
-            diameter: 64
+            diameter: 58
             symbol: "expand_more"
             color: Theme.sand
         }

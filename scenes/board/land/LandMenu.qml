@@ -7,7 +7,7 @@ Column {
 
     // All as wide as each other, so that none moves from under a finger when its neighbour changes.
     component Action: PushButton {
-        width: 520
+        width: 496
         height: 136
         Scene.active: false
     }

@@ -13,14 +13,14 @@ Row {
     spacing: -Math.round(marks.size / 8)
 
     Repeater {
-        model: marks.level < 5 ? marks.level : 0
+        model: Scene.drawn && marks.level < 5 ? marks.level : 0
 
         Icon { sprite: "star"; size: marks.size; color: marks.gold }
     }
 
     Repeater {
-        model: marks.level === 5 ? 1 : 0
+        model: Scene.drawn && marks.level === 5 ? 1 : 0
 
-        CrownMark { width: marks.size * 1.1; height: marks.size; color: Theme.coral }
+        CrownMark { width: marks.size * 1.15; height: marks.size; color: marks.gold }
     }
 }

@@ -24,7 +24,7 @@ Pressable {
             x: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
             sprite: "casino"
-            size: 96
+            size: 88
             color: face.ink
             rotation: -12 + 192 * bar.fillAmount
         }
@@ -32,12 +32,12 @@ Pressable {
         Label {
             id: title
             x: die.x + die.width + Theme.smallGap
-            y: 22
+            y: 14
             width: parent.width - x - Theme.margin
-            height: 68
+            height: 64
             key: "RollDice"
             heading: true
-            size: 48
+            size: 46
             color: face.ink
             horizontalAlignment: Text.AlignHCenter
         }
@@ -47,7 +47,7 @@ Pressable {
             height: 36
             visible: !bar.visible
             key: "HoldForStrongerThrow"
-            size: 26
+            size: 24
             color: face.ink
             horizontalAlignment: Text.AlignHCenter
         }

@@ -22,9 +22,9 @@ BoardGameWindow {
 
     Item {
         id: corner
-        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
-        width: 560
-        height: 160
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 16 }
+        width: 520
+        height: 136
     }
 
     Item {
@@ -38,14 +38,14 @@ BoardGameWindow {
             width: corner.width
             height: corner.height
 
-            RollButton { id: roll; anchors.fill: parent; turnView: turnView }
+            RollButton { anchors.fill: parent; turnView: turnView }
 
             PushButton {
                 objectName: "BTN_TurnOver"
                 anchors.fill: parent
                 key: "EndTurn"
                 symbol: "done"
-                size: 48
+                size: 46
                 color: Theme.leaf
             }
         }
@@ -55,7 +55,6 @@ BoardGameWindow {
             anchors.fill: parent
 
             RollButton {
-                id: jailRoll
                 x: corner.x
                 y: corner.y
                 width: corner.width
@@ -101,27 +100,36 @@ BoardGameWindow {
             }
         }
 
-        Column {
-            x: corner.x + corner.width - width
-            y: corner.y - height + (debt.visible ? corner.height : -Theme.smallGap)
-            spacing: Theme.smallGap
-
-            HintPill {
-                anchors.right: parent.right
-                visible: roll.visible || jailRoll.visible
-                labelName: "TXT_WhoseTurn"
-                maximumWidth: corner.width
-            }
+        Item {
+            objectName: "OwnProperties"
 
             PushButton {
                 objectName: "BTN_MyProperties"
-                anchors.right: parent.right
-                width: debt.visible ? corner.width : implicitWidth
-                height: debt.visible ? corner.height : 112
+                x: corner.x
+                y: corner.y
+                width: corner.width
+                height: corner.height
+                visible: debt.visible
                 key: "MyProperties"
                 symbol: "apartment"
-                size: debt.visible ? 48 : 34
-                color: debt.visible ? Theme.sun : Theme.paper
+                color: Theme.sun
+            }
+
+            IconButton {
+                objectName: "BTN_MyProperties"
+                x: corner.x + corner.width - width - 16
+                y: corner.y - height - 56
+                visible: !debt.visible
+                symbol: "apartment"
+                color: Theme.sea
+
+                HintPill {
+                    anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                    height: 42
+                    key: "Holdings"
+                    size: 24
+                    padding: 14
+                }
             }
         }
     }

@@ -7,11 +7,11 @@ Rectangle {
 
     property alias caption: label.caption
     property alias key: label.key
-    /// The label's object name, for code that writes it.
-    property alias labelName: label.objectName
+    property alias size: label.size
+    property int padding: Theme.margin
     property int maximumWidth: 1200
 
-    width: label.width + 2 * Theme.margin
+    width: label.width + 2 * pill.padding
     height: 68
     radius: height / 2
     color: Theme.paper
@@ -19,7 +19,7 @@ Rectangle {
     Label {
         id: label
         anchors.centerIn: parent
-        width: Math.min(Math.ceil(label.implicitWidth), pill.maximumWidth - 2 * Theme.margin)
+        width: Math.min(Math.ceil(label.implicitWidth), pill.maximumWidth - 2 * pill.padding)
         size: 32
     }
 }

@@ -30,20 +30,20 @@ Pressable {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 80
+    }
 
-        Rectangle {
-            objectName: "IMG_Mortgaged"
-            x: icon.width - 32
-            y: x
-            width: 44
-            height: width
-            radius: width / 2
-            visible: item.mortgaged
-            color: Theme.coral
-            border { width: 3; color: Theme.white }
+    Rectangle {
+        objectName: "IMG_Mortgaged"
+        x: icon.x + icon.width - 32
+        y: icon.y + icon.height - 32
+        width: 44
+        height: width
+        radius: width / 2
+        visible: item.mortgaged
+        color: Theme.coral
+        border { width: 3; color: Theme.white }
 
-            Icon { anchors.centerIn: parent; sprite: "lock"; size: 26; color: Theme.white }
-        }
+        Icon { anchors.centerIn: parent; sprite: "lock"; size: 26; color: Theme.white }
     }
 
     Label {

@@ -22,13 +22,12 @@ void TurnWindowView::Awake() {
     _inJailGo = Find("InJail");
     _inDebtGo = Find("InDebt");
     _bankruptGo = Find("BTN_Bankrupt");
-    _myPropertiesGo = Find("BTN_MyProperties");
+    _myPropertiesGo = Find("OwnProperties");
     _inJailPayBtnGo = Find("BTN_InJailPay");
     _inJailFreeCardBtnGo = Find("BTN_InJailUseCard");
     _rollDiceBtnGos = FindAllInTree(GameObject(), "BTN_TurnRollDice");
     _endTurnGos = FindAllInTree(GameObject(), "BTN_TurnOver");
     _imgProgressBar = FindAllInTree<Image>(GameObject(), "IMG_ProgressBar");
-    _txtWhoseTurn = Find<Text>("TXT_WhoseTurn");
     Find<Text>("TXT_InJailPay")
         .SetText(Localization::GetFormattedText("PayOff", Utils::GetFormatedPrice(Constants::JailFreePayValue)));
 
@@ -67,7 +66,7 @@ void TurnWindowView::HandleOnInteraction(const InteractionEventArgs& e) {
 
 void TurnWindowView::OnButtonClick(const Button& button) {
     const std::string name = button.Name();
-    if (button == _myPropertiesGo)
+    if (name == "BTN_MyProperties")
         Messenger::Notify(EInteraction::ShowPlayerPropertiesBtnPressed, CurPlayer().ID());
     else if (name == "BTN_TurnOver" && Turn().CanOver() && AcceptPress())
         CurPlayer().SendBeforeTurnOverMsg();
@@ -106,7 +105,6 @@ void TurnWindowView::SetCharge(float charge) {
 void TurnWindowView::OnTurnBegan() {
     _purchaseDelay.Cancel();
     _isPurchaseShowing = false;
-    _txtWhoseTurn.SetText(Localization::GetFormattedText("YourMove", CurPlayer().PainedName()));
     UpdateControls();
 }
 

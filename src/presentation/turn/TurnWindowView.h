@@ -34,7 +34,6 @@ private:
     SceneObject _inJailPayBtnGo, _inJailFreeCardBtnGo;
     std::vector<SceneObject> _rollDiceBtnGos, _endTurnGos;
     std::vector<Image> _imgProgressBar;
-    Text _txtWhoseTurn;
 
     bool _activeForceThrow = false;
     float _forceThrow = 0;
