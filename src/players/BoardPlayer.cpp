@@ -5,6 +5,7 @@
 #include "core/windows/UI.h"
 #include "engine/EnumName.h"
 #include "players/PlayersManager.h"
+#include "players/auction/AuctionManager.h"
 #include "players/ShortName.h"
 #include "rules/LogLine.h"
 #include "rules/board/LandsManager.h"
@@ -44,7 +45,7 @@ void BoardPlayer::AddTwins() {
     using EState = TurnManager::EState;
     const auto isFreeToAct = [this](int playerId) {
         return playerId == ID() && IsCurrent() && Turn().IsGameStarted() && !Turn().IsMoveUnderWay() &&
-               !GOM().IsGameOver();
+               !AM().IsRunning() && !GOM().IsGameOver();
     };
     AddTwin("SendBeforeRollDiceExecute", &BoardPlayer::SendBeforeRollDiceExecute, From::Mover).When([=, this](int id) {
         return isFreeToAct(id) && !IsPreBankrupt() && Turn().State() == EState::Roll;
