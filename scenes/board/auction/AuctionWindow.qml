@@ -12,9 +12,6 @@ BoardGameWindow {
 
     Behaviour { type: "AuctionView" }
 
-    // Keeps taps from the board behind.
-    MouseArea { anchors.fill: parent }
-
     Card {
         x: Theme.margin - 80 * (1 - window.openness)
         y: Math.max(Theme.margin, (window.height - 1080) / 2 + Theme.margin)
