@@ -29,7 +29,9 @@ TEST(Auction, EndsByTheBidsAndPassesOfFourPeople) {
         {{{Blue, 10}, {Red, Passes}, {Green, Passes}, {Yellow, Passes}}, Blue, 10},
         {{{Blue, Passes}, {Red, Passes}, {Green, Passes}, {Yellow, 1}}, Yellow, 1},
         {{{Blue, 10}, {Red, 20}, {Green, Passes}, {Yellow, Passes}, {Blue, Passes}}, Red, 20},
-        {{{Blue, Passes}, {Red, 5}, {Green, Passes}, {Yellow, 6}, {Red, 7}, {Yellow, 2000}, {Red, Passes}}, Yellow, 2000},
+        {{{Blue, Passes}, {Red, 5}, {Green, Passes}, {Yellow, 6}, {Red, 7}, {Yellow, 2000}, {Red, Passes}},
+         Yellow,
+         2000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -67,9 +69,9 @@ TEST(Auction, BeginsWithTheCurrentPlayerAndForgetsTheLastAuction) {
     board.Place(Red, 8);
     Deals::OpenAuction(board);
     for (int i = 0; i < 3; ++i) Deals::Pass(board);
-    EXPECT_THAT(posts.Take(), testing::UnorderedElementsAre(
-                                  "AuctionBetPlayerSetted(1, -1)", "BeforePlayerPass(1, 0)", "AuctionBetPlayerSetted(3, -1)",
-                                  "BeforePlayerPass(3, 0)", "AuctionBetPlayerSetted(0, -1)", "BeforePlayerPass(0, 0)"));
+    EXPECT_THAT(posts.Take(), testing::UnorderedElementsAre("AuctionBetPlayerSetted(1, -1)", "BeforePlayerPass(1, 0)",
+                                                            "AuctionBetPlayerSetted(3, -1)", "BeforePlayerPass(3, 0)",
+                                                            "AuctionBetPlayerSetted(0, -1)", "BeforePlayerPass(0, 0)"));
 }
 
 TEST(Auction, RefusesWhatItIsNotAPlayersTurnOrMeansToDo) {

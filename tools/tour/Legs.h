@@ -6,6 +6,7 @@
 
 namespace vc {
 
+void TourDeals(Tour& tour);
 void TourMenu(Tour& tour);
 void TourOnline(Tour& tour);
 void TourBoard(Tour& tour);
@@ -19,6 +20,7 @@ struct Leg {
 inline constexpr Leg Legs[] = {
     {"menu", TourMenu},
     {"board", TourBoard},
+    {"deals", TourDeals},
     {"models", TourModels},
 };
 
