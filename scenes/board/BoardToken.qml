@@ -10,9 +10,23 @@ Node {
     required property string name
     // The player's colour.
     property color color: "white"
+    // The height of the hop under way; 0 for none.
+    property real hopHeight
+
+    readonly property real floorOffset: 0.65
+    // A hop is a straight line up and another down. The figurine rounds it into an arc, and stretches on the way.
+    readonly property real rise: Scene.drawn && token.hopHeight > 0
+                                 ? Math.min(1, (token.y - token.floorOffset) / (token.hopHeight - token.floorOffset)) : 0
+    readonly property real rounding: token.rise * (1 - token.rise)
+
+    Loader3D {
+        active: Scene.drawn
+        sourceComponent: BlobShadow { radius: 2.4; altitude: token.y }
+    }
 
     Node {
-        y: -0.65
+        y: token.rounding * token.hopHeight - token.floorOffset
+        scale: Qt.vector3d(1 - token.rounding * 0.2, 1 + token.rounding * 0.4, 1 - token.rounding * 0.2)
 
         TokenModel { name: token.name; color: token.color }
         MoveEffect { objectName: "MoveEffect"; color: token.color }

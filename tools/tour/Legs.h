@@ -8,6 +8,7 @@ namespace vc {
 
 void TourDeals(Tour& tour);
 void TourMenu(Tour& tour);
+void TourMotion(Tour& tour);
 void TourOnline(Tour& tour);
 void TourBoard(Tour& tour);
 void TourModels(Tour& tour);
@@ -19,6 +20,7 @@ struct Leg {
 
 inline constexpr Leg Legs[] = {
     {"menu", TourMenu},
+    {"motion", TourMotion},
     {"board", TourBoard},
     {"deals", TourDeals},
     {"models", TourModels},

@@ -14,19 +14,21 @@ Item {
 
     Scene.active: false
 
-    // Made anew for every freeze, since a picture that is not live is taken once, when it is made.
     Loader {
         anchors.fill: parent
-        active: Scene.drawn && frozen.covers
+        active: Scene.drawn
         sourceComponent: Item {
+            visible: frozen.covers
+
             ShaderEffectSource {
                 id: picture
-                sourceItem: frozen.view
+                sourceItem: frozen.covers ? frozen.view : null
                 live: false
-                // Which also spares the renderer the whole 3D scene.
+                // Which spares the renderer the whole 3D scene.
                 hideSource: true
                 textureSize: Qt.size(frozen.pictureSize.x, frozen.pictureSize.y)
                 visible: false
+                onSourceItemChanged: picture.scheduleUpdate()
             }
             // Blurred while small, then stretched.
             FastBlur {

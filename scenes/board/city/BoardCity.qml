@@ -113,8 +113,8 @@ Node {
 
     CameraPoint {
         objectName: "CameraDicePos"
-        position: Qt.vector3d(0, 74, -56)
-        target: Qt.vector3d(0, 2, -2)
+        position: Qt.vector3d(0, 82, -31)
+        target: Qt.vector3d(0, 0, 0.8)
     }
 
     CameraPoint {

@@ -16,25 +16,18 @@ Node {
     Loader3D {
         active: Scene.drawn
         sourceComponent: Node {
-            DieModel { name: die.name; edge: die.edge }
+            DieModel { name: die.name; edge: die.edge * (entrance.playing ? Math.sqrt(0.1 + 0.9 * entrance.progress) : 1) }
+            Playhead { id: entrance; duration: 0.15 }
+            Connections {
+                target: die
+                function onVisibleChanged() { entrance.start() }
+            }
 
-            // Level again, however the die is turned.
-            Node {
+            BlobShadow {
+                // Level again, however the die is turned.
                 rotation: Qt.quaternion(die.rotation.scalar, -die.rotation.x, -die.rotation.y, -die.rotation.z)
-
-                Figure {
-                    id: outline
-                    visible: false
-
-                    Cylinder { radius: die.edge * 0.62; height: die.edge / 2 }
-                }
-                GroundShadow {
-                    caster: outline
-                    visible: true
-                    overhead: true
-                    position: Qt.vector3d(0, 0.1 - die.y, 0)
-                    strength: 0.6 / (1 + die.y / 20)
-                }
+                radius: die.edge * 0.62
+                altitude: die.y
             }
         }
     }

@@ -5,6 +5,7 @@
 namespace vc {
 
 void TokenTweens::Move(Vector3 apex, Vector3 slot, float seconds, Completion then) {
+    CurPlayer().GameObject().Set("hopHeight", apex.y);
     MoveTo(apex, seconds, [=, this] { MoveTo(slot, seconds, then); });
 }
 
@@ -18,6 +19,7 @@ void TokenTweens::Rotate(float yaw) {
 void TokenTweens::TeleportToLand(Vector3 slot, bool moveUp, Completion then) {
     const float height =
         CurPlayer().InJail() ? Constants::PlayerMoveUpFromJailHightValue : Constants::PlayerMoveUpAdvanceToHightValue;
+    CurPlayer().GameObject().Set("hopHeight", 0);
     const Vector3 above = slot + Up * height;
     if (!moveUp) return MoveForwardToLand(above, std::move(then));
     const Vector3 start = CurPlayer().Position();

@@ -23,6 +23,8 @@ constexpr Vector3 PosDice[DicePerThrow] = {{-3.9f, 29.9f, -11.5f}, {3.2f, 29.9f,
 constexpr int StepsPerSecond = 60;
 static_assert(Clock::FixedDelta == 1.0f / StepsPerSecond);
 constexpr int FirstPollStep = StepsPerSecond, StepsBetweenPolls = StepsPerSecond / 2;
+/// The camera leaves as soon as the dice are read, so the players get to see them first.
+constexpr int StepsToLookAt = StepsPerSecond / 4;
 /// No throw has been seen to take half as long, but a game must not hang on one that does.
 constexpr int LastPollStep = 30 * StepsPerSecond;
 
@@ -52,6 +54,7 @@ int DiceThrow::Step() {
     int hits = 0;
     for (const Collision& collision : _world.Step(Clock::FixedDelta)) hits += Collide(collision);
     ++_steps;
+    _stepsAtRest = IsSettled() ? _stepsAtRest + 1 : 0;
     if (!_result && _steps >= FirstPollStep && _steps % StepsBetweenPolls == 0) CheckRollDone();
     return hits;
 }
@@ -72,7 +75,7 @@ DieBody* DiceThrow::DieOf(RigidBody body) {
 }
 
 void DiceThrow::CheckRollDone() {
-    if (IsSettled() || _steps >= LastPollStep) {
+    if (_stepsAtRest >= StepsToLookAt || _steps >= LastPollStep) {
         _result = Faces();
         return;
     }

@@ -36,7 +36,7 @@ private:
     PhysicsWorld _world;
     RigidBody _bottom;
     std::vector<DieBody> _dice;
-    int _steps = 0;
+    int _steps = 0, _stepsAtRest = 0;
     std::optional<DiceFaces> _result;
 };
 
