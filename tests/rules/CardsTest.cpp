@@ -1,3 +1,4 @@
+#include "harness/Throws.h"
 #include "support/TestBoard.h"
 
 namespace vc {
@@ -105,6 +106,18 @@ TEST(Cards, APersonsCardWaitsRunsOnceAndGoesToTheBottom) {
     EXPECT_EQ(board.Player(Blue).Money(), 2200);
     EXPECT_EQ(board.CardM().ChestCards().GetOrder().back(), 1);
     EXPECT_TRUE(board.Turn().CanOver());
+}
+
+TEST(Cards, AComputerPlayersCardRunsAfterTenSeconds) {
+    TestBoard board("BH");
+    board.Stack(board.CardM().ChestCards(), 1);
+    board.Place(Blue, Chest - 3);
+    PrepareRoll(1, 2);
+    ASSERT_TRUE(board.RunUntil([&] { return board.CardM().OpenCard(); }));
+    board.RunFor(9.9f);
+    EXPECT_EQ(board.Player(Blue).Money(), 2000);
+    board.RunFor(0.2f);
+    EXPECT_EQ(board.Player(Blue).Money(), 2200);
 }
 
 TEST(Cards, ADrawNeverTakesAJailFreeCardFromItsHolder) {
