@@ -35,6 +35,9 @@ void WalkThroughTrade(Tour& tour, BoardRig& game) {
     tour.Shot(Trade, "keypad");
     game.Press("Calculator/BTN_Bet");
 
+    // The card is the last of its list, and has to be scrolled into view.
+    const Vector2 list = game.CentreOf(game.Find("TradeToPlayer/ScrollIdle"));
+    game.Drag(list, {list.x, 1});
     const Vector2 target = game.CentreOf(game.Find("TradeToPlayer/ScrollDeal"));
     game.PointerDown(game.CentreOf(game.FindUsable("TradeCard")));
     game.PointerMove(target);
