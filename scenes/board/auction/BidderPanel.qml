@@ -101,7 +101,7 @@ Rectangle {
         horizontalAlignment: Text.AlignRight
     }
 
-    BidTimer {
+    CountdownBar {
         x: name.x + name.width + Theme.smallGap
         y: (panel._headHeight - height) / 2
         visible: panel.timed

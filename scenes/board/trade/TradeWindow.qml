@@ -9,6 +9,10 @@ BoardGameWindow {
     property string phase: "Offer"
     /// A person at this device holds the trade.
     property bool mayAct: false
+    /// Online the move's time runs on during a trade, with these seconds and this share of it left.
+    property bool timed: false
+    property int seconds: 0
+    property real timeLeft: 1
 
     readonly property bool _responding: window.phase === "Respond"
     readonly property Item _dragged: dragContainer.children[0] ?? null
@@ -115,13 +119,13 @@ BoardGameWindow {
             color: Theme.sun
         }
 
-        Icon {
+        CountdownBar {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: deal.verticalCenter
-            visible: !window.mayAct && window.phase !== "TransferDevice"
-            sprite: "hourglass_empty"
-            size: 72
-            color: Theme.softInk
+            visible: window.timed
+            local: window.mayAct
+            seconds: window.seconds
+            fillAmount: window.timeLeft
         }
     }
 

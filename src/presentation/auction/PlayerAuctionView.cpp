@@ -1,8 +1,8 @@
 #include "presentation/auction/PlayerAuctionView.h"
 
 #include "core/localization/Localization.h"
-#include "core/roots/RootGame.h"
 #include "core/utils/Utils.h"
+#include "core/windows/UI.h"
 #include "engine/EnumName.h"
 #include "players/PlayersManager.h"
 #include "players/auction/AuctionManager.h"
@@ -20,6 +20,7 @@ void PlayerAuctionView::Awake() {
 void PlayerAuctionView::HandleOnAction(const GameEventArgs& e) {
     switch (e.Message) {
     case EMessage::BeforeAuctionStarts: return Reset();
+    case EMessage::PlayerMoneyValueChanged: return ShowMoney();
     case EMessage::BeforePlayerBet: GameObject().Set("leading", e.Data0.As<int>() == _id); [[fallthrough]];
     case EMessage::BeforePlayerPass:
     case EMessage::PlayerAuctionManagerStateChanged:
@@ -49,7 +50,7 @@ void PlayerAuctionView::OnButtonClick(const Button& button) {
 
 void PlayerAuctionView::Update() {
     if (!IsMultiplayer()) return;
-    const BoardPlayer* bidder = Root().auctionManager ? AM().GetBetPlayer() : nullptr;
+    const BoardPlayer* bidder = AM().GetBetPlayer();
     const bool isTimed = bidder && bidder->ID() == _id;
     GameObject().Set("timed", isTimed);
     if (!isTimed) return;
@@ -67,11 +68,16 @@ void PlayerAuctionView::Reset() {
     GameObject().Set("leading", false);
     GameObject().Set("playerColor", player->GetColor());
     Find<Text>("TXT_Name").SetText(player->ShortenName());
-    Find<Text>("TXT_Money")
-        .SetText(Localization::GetFormattedText("DealHasMoney", Utils::GetFormatedPrice(player->Money())));
+    ShowMoney();
     _txtBetValue.SetText(Utils::CurrencySymbol() + "...");
     _sldrBet.SetMinValue(0);
     _sldrBet.SetMaxValue(std::max(player->Money(), 0));
+}
+
+void PlayerAuctionView::ShowMoney() const {
+    if (const BoardPlayer* player = PM().FindPlayer(_id); player && UI::IsAuctionWnd())
+        Find<Text>("TXT_Money")
+            .SetText(Localization::GetFormattedText("DealHasMoney", Utils::GetFormatedPrice(player->Money())));
 }
 
 void PlayerAuctionView::ShowState(EState state) {

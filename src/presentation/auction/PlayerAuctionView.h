@@ -20,6 +20,7 @@ private:
     void Update() override;
     void HandleOwnAction(const GameEventArgs& e);
     void Reset();
+    void ShowMoney() const;
     void ShowState(EState state);
     void OfferBid(int lowestBet);
     void ChooseBid(int value);

@@ -5,6 +5,7 @@
 #include "engine/EnumName.h"
 #include "players/BoardPlayer.h"
 #include "presentation/keypad/Calculator.h"
+#include "rules/turn/StatusManager.h"
 
 namespace vc {
 
@@ -37,7 +38,18 @@ bool TradeWindowView::CanEdit() {
 }
 
 void TradeWindowView::Update() {
-    if (!App().Input().KeyDown(Key::Escape) || !UI::IsTradeWnd()) return;
+    if (!UI::IsTradeWnd()) return;
+    if (IsMultiplayer()) ShowMoveTime();
+    if (App().Input().KeyDown(Key::Escape)) OnBackKey();
+}
+
+void TradeWindowView::ShowMoveTime() const {
+    GameObject().Set("timed", SM().TimerEnabled());
+    GameObject().Set("seconds", std::lround(std::max(SM().Timer(), 0.f)));
+    GameObject().Set("timeLeft", Clamp01(SM().Timer() / Constants::PlayerMoveTime));
+}
+
+void TradeWindowView::OnBackKey() {
     if (_calc->IsOpened())
         _calc->CloseWithoutBet();
     else if (_btnCancel.IsUsable())

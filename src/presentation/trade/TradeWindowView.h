@@ -24,6 +24,8 @@ public:
 
 private:
     void Update() override;
+    void ShowMoveTime() const;
+    void OnBackKey();
     void ShowState(TradeManager::EState state);
     static std::string Guidance(TradeManager::EState state);
 

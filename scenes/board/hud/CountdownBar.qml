@@ -1,14 +1,14 @@
 import QtQuick
 import Vellocarta
 
-// The seconds that are left of a bidder's turn online, over a bar that runs down.
+// The seconds that are left for a decision online, over a bar that runs down.
 Item {
     id: timer
 
     property int seconds
     /// The share of the time that is left.
     property real fillAmount: 1
-    /// The turn is that of the person at this device, who is warned when time runs short.
+    /// The decision is that of the person at this device, who is warned when time runs short.
     property bool local: false
 
     readonly property color _color: !timer.local ? Theme.softInk : timer.fillAmount < 0.25 ? Theme.coral : Theme.leaf
