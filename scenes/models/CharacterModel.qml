@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import "character/Poses.js" as Poses
@@ -28,7 +29,7 @@ Node {
         eulerRotation.y: puffin.pose.spin
 
         Limb { id: foot; position: Qt.vector3d(1.05, 1, 0); eulerRotation: Qt.vector3d(puffin.pose.step, -16, 0); detail: puffin.detail; PuffinFoot {} }
-        Model { position: Qt.vector3d(-1.05, 1, 0); eulerRotation: Qt.vector3d(-puffin.pose.step, 16, 0); geometry: foot.mesh; materials: foot.material }
+        Model { position: Qt.vector3d(-1.05, 1, 0); eulerRotation: Qt.vector3d(-puffin.pose.step, 16, 0); geometry: foot.mesh; materials: [foot.material] }
 
         Node {
             y: 0.9
@@ -46,7 +47,7 @@ Node {
             Model {
                 position: Qt.vector3d(-1.95, 3.6, 0)
                 eulerRotation: Qt.vector3d(puffin.pose.leftReach, 0, -24 - puffin.pose.leftWing)
-                geometry: wing.mesh; materials: wing.material
+                geometry: wing.mesh; materials: [wing.material]
             }
 
             Node {

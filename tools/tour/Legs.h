@@ -12,6 +12,7 @@ void TourMotion(Tour& tour);
 void TourOnline(Tour& tour);
 void TourBoard(Tour& tour);
 void TourModels(Tour& tour);
+void TourScenery(Tour& tour);
 
 struct Leg {
     const char* name;
@@ -19,11 +20,8 @@ struct Leg {
 };
 
 inline constexpr Leg Legs[] = {
-    {"menu", TourMenu},
-    {"motion", TourMotion},
-    {"board", TourBoard},
-    {"deals", TourDeals},
-    {"models", TourModels},
+    {"menu", TourMenu},   {"motion", TourMotion}, {"board", TourBoard},
+    {"deals", TourDeals}, {"models", TourModels}, {"scenery", TourScenery},
 };
 
 } // namespace vc

@@ -23,9 +23,8 @@ Node {
         Node { objectName: "FirePos"; position: Qt.vector3d(28, 24, 60) }
     }
 
-    Loader3D {
-        active: Scene.drawn
-        sourceComponent: Node {
+    WhenDrawn {
+        Node {
             Sea { y: BoardLayout.seaLevel; coast: BoardLayout.coast }
             IslandTraffic {}
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import Vellocarta
@@ -31,9 +32,8 @@ Node {
             onFinished: setParameter("State", 0)
         }
 
-        Loader3D {
-            active: Scene.drawn
-            sourceComponent: Node {
+        WhenDrawn {
+            Node {
                 id: look
 
                 readonly property real progress: act.state === "Idle" ? idling.progress : act.progress

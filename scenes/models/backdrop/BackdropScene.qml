@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
+import "Ovals.js" as Ovals
 import Vellocarta
 
 // The town of the menu with the sea, the boats and the clouds around it. It is seen from +z.
@@ -11,16 +13,8 @@ Node {
     property bool moving: true
     readonly property real turn: progress * 2 * Math.PI
 
-    // A wavy ellipse around the origin, as points of [x, z].
-    function oval(width: real, depth: real): var {
-        return Array.from({ length: 56 }, (_, i) => {
-            const angle = i * Math.PI / 28, reach = 1 + 0.035 * Math.sin(angle * 5 + 1) + 0.02 * Math.sin(angle * 8)
-            return [Math.cos(angle) * width * reach, Math.sin(angle) * depth * reach]
-        })
-    }
-
-    Sea { coast: scene.oval(78, 50); shallows: 30; haze: Theme.haze; moving: scene.moving }
-    Figure { id: town; BackdropTown { oval: scene.oval } }
+    Sea { coast: Ovals.wavy(78, 50); shallows: 30; haze: Theme.haze; moving: scene.moving }
+    Figure { id: town; BackdropTown {} }
     GroundShadow { caster: town; level: 3.1; softness: 0.7; ground: Qt.rect(-52, 2, 104, 27) }
     BigWheel { square: 14; position: Qt.vector3d(-46, 3.1, 12); eulerRotation.y: 0; scale: Qt.vector3d(1.4, 1.4, 1.4); running: false; seconds: scene.progress * 120 }
     HotAirBalloon { square: 16; position: Qt.vector3d(46, 42, -10); running: false; seconds: scene.progress * 36 }

@@ -1,13 +1,9 @@
 import QtQuick
+import "Ovals.js" as Ovals
 import Vellocarta
 
 // A hill town on three terraces above a beach, built from the board's own buildings.
 Group {
-    id: town
-
-    // Gives the outline of a terrace from its half width and half depth.
-    required property var oval
-
     component Terrace: Slab {
         id: terrace
 
@@ -16,7 +12,7 @@ Group {
         // Greenery that spills over the edge of the side in view.
         Sphere {
             radius: 1.7; sides: 7; stretch: [1.3, 0.9, 1]; colors: [Tone.leaf, Tone.darkLeaf, Tone.grass]
-            places: terrace.outline.filter(([, z], i) => z > 0 && i % 5 < 3)
+            places: Array.from(terrace.outline).filter(([, z], i) => z > 0 && i % 5 < 3)
                 .map(([x, z], i) => [x, terrace.height - 0.9, z, i * 40, Math.min(terrace.height / 8, 1) * (1 + 0.3 * Math.sin(i * 2.2))])
         }
         Slab { y: terrace.height - 0.9; outline: terrace.outline; stretch: [1.015, 1, 1.02]; height: 1; color: Tone.grass }
@@ -45,8 +41,8 @@ Group {
     }
     Lighthouse { at: [76, 0, 8] }
 
-    Terrace { z: -17; outline: town.oval(28, 17); height: 23 }
-    Terrace { z: -11; outline: town.oval(47, 25); height: 13 }
-    Terrace { outline: town.oval(67, 38); height: 3 }
-    Slab { y: -1; outline: town.oval(78, 50); height: 2; bevel: 0.9; color: Tone.sand }
+    Terrace { z: -17; outline: Ovals.wavy(28, 17); height: 23 }
+    Terrace { z: -11; outline: Ovals.wavy(47, 25); height: 13 }
+    Terrace { outline: Ovals.wavy(67, 38); height: 3 }
+    Slab { y: -1; outline: Ovals.wavy(78, 50); height: 2; bevel: 0.9; color: Tone.sand }
 }

@@ -8,14 +8,15 @@ Group {
     required property int value
     required property var style
     readonly property real reach: style.trim === "frame" ? 0.41 : 0.46
-    readonly property var pips: [
+    readonly property var layouts: [
         [[0, 0]],
         [[-1, -1], [1, 1]],
         [[-1, -1], [0, 0], [1, 1]],
         [[-1, -1], [-1, 1], [1, -1], [1, 1]],
         [[-1, -1], [-1, 1], [0, 0], [1, -1], [1, 1]],
         [[-1, -1], [-1, 0], [-1, 1], [1, -1], [1, 0], [1, 1]]
-    ][value - 1].map(([x, y]) => [x * reach, y * reach, 0, 0, value === 1 ? 1.6 : 1])
+    ]
+    readonly property var pips: Array.from(layouts[value - 1], ([x, y]) => [x * reach, y * reach, 0, 0, value === 1 ? 1.6 : 1])
 
     Group {
         color: face.style.ink; glow: 0.45
@@ -41,7 +42,7 @@ Group {
             Tube {
                 required property int index
                 stretch: [1, 1, 0.1]; sides: 4; smooth: 2
-                path: [0, 1, 2, 3, 4].map(i => [i * 0.39 - 0.78, index * 0.26 - 0.65 + 0.08 * Math.sin(i * 1.7 + index * 0.6 + face.value),
+                path: Array.from({ length: 5 }, (_, i) => [i * 0.39 - 0.78, index * 0.26 - 0.65 + 0.08 * Math.sin(i * 1.7 + index * 0.6 + face.value),
                                                 0, i % 4 ? 0.04 + 0.02 * Math.sin(index * 5 + i) : 0.005])
             }
         }

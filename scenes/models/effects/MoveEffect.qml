@@ -1,15 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import Vellocarta
 
 // Marks the token whose turn it is. Its origin is the token's underside.
-Loader3D {
+WhenDrawn {
     id: effect
 
     property color color: "white"
 
-    active: Scene.drawn
-    sourceComponent: Node {
+    Node {
         Playhead { id: beat; duration: 1.5; looping: effect.visible }
 
         Ripple { y: 0.85; radius: 5.4; progress: beat.progress; tint: ToyColors.vivid(effect.color) }

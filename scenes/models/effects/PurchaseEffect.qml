@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import Vellocarta
@@ -12,9 +13,10 @@ Node {
 
     Playhead { id: head; duration: 1.8 }
 
-    Loader3D {
-        active: head.playing && Scene.drawn
-        sourceComponent: Node {
+    WhenDrawn {
+        wanted: head.playing
+
+        Node {
             Ripple { y: 0.7; radius: 14; progress: head.progress * 1.8; tint: ToyColors.vivid(effect.color) }
             Burst {
                 look: Burst.Confetti; progress: head.progress

@@ -18,7 +18,7 @@ Model {
 
     geometry: HaloMesh {
         outline: sea.coast
-        distances: [-0.25, 0, 0.15, 0.35, 0.6, 1, 1.6, 2.4, 3.5, 5, 7, 10, 14, 20, 28, 40].map(share => share * sea.shallows)
+        distances: Array.from([-0.25, 0, 0.15, 0.35, 0.6, 1, 1.6, 2.4, 3.5, 5, 7, 10, 14, 20, 28, 40], share => share * sea.shallows)
     }
     materials: CustomMaterial {
         property real phase: tide.progress

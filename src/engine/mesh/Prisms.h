@@ -8,7 +8,7 @@
 
 namespace vc {
 
-class Prism : public Solid {
+class Prism : public vc::Solid {
     Q_OBJECT
     QML_ANONYMOUS
     /// The width of the rounded edge of both faces, made of `bevelSteps` strips.
@@ -35,7 +35,7 @@ protected:
 
 /// Stands on its origin unless it is `centered`. Without a height it is a single face that looks up; without a
 /// depth, one that looks along -z.
-class BoxShape : public Prism {
+class BoxShape : public vc::Prism {
     Q_OBJECT
     QML_NAMED_ELEMENT(Box)
     /// [width, height, depth]
@@ -53,7 +53,7 @@ class BoxShape : public Prism {
 };
 
 /// An upright `outline` of [x, y] points, with `holes` of the same kind, `depth` thick and centred in z.
-class ExtrusionShape : public Prism {
+class ExtrusionShape : public vc::Prism {
     Q_OBJECT
     QML_NAMED_ELEMENT(Extrusion)
     Q_PROPERTY(QVariantList outline MEMBER _outline NOTIFY changed)
@@ -72,7 +72,7 @@ private:
 };
 
 /// A ground plan: an `outline` of [x, z] points raised to `height`.
-class SlabShape : public ExtrusionShape {
+class SlabShape : public vc::ExtrusionShape {
     Q_OBJECT
     QML_NAMED_ELEMENT(Slab)
     Q_PROPERTY(qreal height MEMBER _thickness NOTIFY changed)
@@ -81,7 +81,7 @@ class SlabShape : public ExtrusionShape {
 };
 
 /// Upright text, centred on its origin, that reads from the -z side and stands out towards it by `depth`.
-class LetteringShape : public Prism {
+class LetteringShape : public vc::Prism {
     Q_OBJECT
     QML_NAMED_ELEMENT(Lettering)
     Q_PROPERTY(QString text MEMBER _text NOTIFY changed)

@@ -9,7 +9,7 @@
 
 namespace vc {
 
-class RepeatShape : public Solid {
+class RepeatShape : public vc::Solid {
     Q_OBJECT
     QML_NAMED_ELEMENT(Repeat)
     Q_CLASSINFO("DefaultProperty", "delegate")

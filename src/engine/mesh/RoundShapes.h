@@ -8,7 +8,7 @@
 
 namespace vc {
 
-class RoundShape : public Solid {
+class RoundShape : public vc::Solid {
     Q_OBJECT
     QML_ANONYMOUS
     /// With six or fewer the facets show, and one of them faces -z.
@@ -30,7 +30,7 @@ private:
 };
 
 /// Stands on its origin unless it is `centered`.
-class CylinderShape : public RoundShape {
+class CylinderShape : public vc::RoundShape {
     Q_OBJECT
     QML_NAMED_ELEMENT(Cylinder)
     Q_PROPERTY(qreal radius MEMBER _radius NOTIFY changed)
@@ -49,7 +49,7 @@ private:
     bool _centered = false;
 };
 
-class ConeShape : public CylinderShape {
+class ConeShape : public vc::CylinderShape {
     Q_OBJECT
     QML_NAMED_ELEMENT(Cone)
 
@@ -58,7 +58,7 @@ public:
 };
 
 /// Centred on its origin. A `dome` is the upper half.
-class SphereShape : public RoundShape {
+class SphereShape : public vc::RoundShape {
     Q_OBJECT
     QML_NAMED_ELEMENT(Sphere)
     Q_PROPERTY(qreal radius MEMBER _radius NOTIFY changed)
@@ -71,7 +71,7 @@ class SphereShape : public RoundShape {
 };
 
 /// Lies flat around its origin. `thickness` is the radius of its tube.
-class TorusShape : public RoundShape {
+class TorusShape : public vc::RoundShape {
     Q_OBJECT
     QML_NAMED_ELEMENT(Torus)
     Q_PROPERTY(qreal radius MEMBER _radius NOTIFY changed)
@@ -86,7 +86,7 @@ class TorusShape : public RoundShape {
 
 /// `profile` lists [radius, y] from the bottom up; it is closed where it begins or ends at radius 0. `smooth` cuts
 /// its corners so many times.
-class LatheShape : public RoundShape {
+class LatheShape : public vc::RoundShape {
     Q_OBJECT
     QML_NAMED_ELEMENT(Lathe)
     Q_PROPERTY(QVariantList profile MEMBER _profile NOTIFY changed)

@@ -2,7 +2,7 @@
 
 // The base of the shapes that models are composed of, and on its own (`Group` in QML) a holder of shapes. It places,
 // colours and repeats itself with its children. Shapes are plain data that a MergedMesh reads once; docs/models.md
-// shows them in use.
+// shows them in use. Derived classes name their base with its namespace, or qmllint would not find it.
 
 #include "engine/mesh/MeshData.h"
 

@@ -9,7 +9,7 @@
 
 namespace vc {
 
-class TubeShape : public Solid {
+class TubeShape : public vc::Solid {
     Q_OBJECT
     QML_NAMED_ELEMENT(Tube)
     Q_PROPERTY(QVariantList path MEMBER _path NOTIFY changed)
