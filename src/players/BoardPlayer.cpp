@@ -4,6 +4,7 @@
 #include "core/roots/GameData.h"
 #include "core/windows/UI.h"
 #include "engine/EnumName.h"
+#include "engine/Markup.h"
 #include "players/PlayersManager.h"
 #include "players/ShortName.h"
 #include "players/auction/AuctionManager.h"
@@ -133,7 +134,8 @@ std::string BoardPlayer::ToString() const {
 
 std::string BoardPlayer::ShortenName() const {
     const bool isCramped = UI::IsTradeWnd() || UI::IsAuctionWnd();
-    return ShortName::ForPanels(Name(), isCramped ? Constants::BoardMaxPlayersCount : PM().InitialPlayersCount());
+    return ShortName::ForPanels(Markup::Neutralize(Name()),
+                                isCramped ? Constants::BoardMaxPlayersCount : PM().InitialPlayersCount());
 }
 
 bool BoardPlayer::IsCurrent() const {

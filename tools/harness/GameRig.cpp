@@ -216,6 +216,12 @@ void GameRig::EndPress(const SceneObject& control) {
     }
 }
 
+void GameRig::PressWhenUsable(std::string_view path) {
+    constexpr float Patience = 5;
+    RunUntil([&] { return static_cast<bool>(FindUsable(path)); }, Patience);
+    Press(path);
+}
+
 void GameRig::Slide(std::string_view path, float value) {
     const Application::Scope scope(*_application);
     Slider(RequireUsable(path)).SetValue(value);

@@ -62,6 +62,8 @@ public:
     // Each acts on a usable control (none is an error), and then runs a frame.
     void Press(std::string_view path, float holdSeconds = 0);
     void Press(const SceneObject& control, float holdSeconds = 0);
+    /// Gives the control a few seconds to become usable first.
+    void PressWhenUsable(std::string_view path);
     void Slide(std::string_view path, float value);
     /// Replaces the field's text and ends the editing.
     void Type(std::string_view path, std::string_view text);

@@ -11,11 +11,6 @@ using EState = UI::EState;
 constexpr float FlightSeconds = 1.2f;
 constexpr int Cinema = 11, ChanceSquare = 22, Institute = 31, Spaceport = 34, Airline = 35;
 
-void PressWhenUsable(GameRig& game, std::string_view path) {
-    game.RunUntil([&] { return static_cast<bool>(game.FindUsable(path)); }, 5);
-    game.Press(path);
-}
-
 void TouchSquare(int landId) {
     Messenger::Notify(EInteraction::LandMarkTouched, &BoardRig::Property(landId));
 }
@@ -40,7 +35,7 @@ void RollAndBuy(Tour& tour, BoardRig& game) {
 }
 
 void BrowseProperties(Tour& tour, BoardRig& game) {
-    PressWhenUsable(game, "BTN_MyProperties");
+    game.PressWhenUsable("BTN_MyProperties");
     game.RunFor(0.5f);
     game.Press("BTN_LandMenuLevelUp");
     tour.Shot(EState::PlayerWindow);
@@ -50,7 +45,7 @@ void BrowseProperties(Tour& tour, BoardRig& game) {
     }
     game.Press("BTN_LandCard3DView");
     game.Press("BTN_LandMenuClose");
-    PressWhenUsable(game, "StatusBar/Yellow/BTN_Player");
+    game.PressWhenUsable("StatusBar/Yellow/BTN_Player");
     tour.Shot(EState::PlayerWindow, "empty");
     game.PressKey(Key::Escape);
     TouchSquare(Institute);
@@ -59,12 +54,12 @@ void BrowseProperties(Tour& tour, BoardRig& game) {
 }
 
 void ReadCardAndLog(Tour& tour, BoardRig& game) {
-    PressWhenUsable(game, "BTN_TurnOver");
+    game.PressWhenUsable("BTN_TurnOver");
     game.LandOn(ChanceSquare);
     tour.Shot(EState::CardWindow);
     game.Press("BTN_CardClose");
     game.FinishMove();
-    PressWhenUsable(game, "BTN_LogUp");
+    game.PressWhenUsable("BTN_LogUp");
     tour.Shot(EState::TurnWindow, "log");
     for (int press = 0; press < 2; ++press) {
         game.Press("BTN_LogDown");
@@ -89,7 +84,7 @@ void SitInJail(Tour& tour) {
     BoardRig& game = tour.StartBoard(save);
     game.LandOn(Airline);
     game.Press("BTN_LandMenuBuy");
-    PressWhenUsable(game, "BTN_TurnOver");
+    game.PressWhenUsable("BTN_TurnOver");
     game.RunFor(FlightSeconds);
     tour.Shot(EState::TurnWindow, "jail");
 }

@@ -8,6 +8,7 @@ Item {
     height: Theme.touch
 
     RowLayout {
+        objectName: "Panels"
         width: Math.min(parent.width, implicitWidth)
         height: parent.height
         spacing: Theme.smallGap + 4

@@ -22,6 +22,7 @@ BoardGameWindow {
         titleKey: first.isWinner ? "ResultsWinner" : "ResultsOut"
 
         ColumnLayout {
+            objectName: "Rows"
             spacing: Theme.smallGap
 
             ResultRow { id: first; objectName: "Result0" }

@@ -1,6 +1,7 @@
 #include "rules/results/ResultData.h"
 
 #include "core/windows/UI.h"
+#include "engine/Markup.h"
 #include "players/PlayersManager.h"
 #include "players/ShortName.h"
 #include "rules/results/GameOverManager.h"
@@ -28,9 +29,10 @@ std::string ResultData::PainedName() const {
 }
 
 std::string ResultData::ShortenName() const {
-    if (!UI::IsGameOverWnd() && !GOM().IsGameOver()) return ShortName::ForPanels(Name(), PM().InitialPlayersCount());
+    const std::string name = Markup::Neutralize(Name());
+    if (!UI::IsGameOverWnd() && !GOM().IsGameOver()) return ShortName::ForPanels(name, PM().InitialPlayersCount());
     constexpr int Room = Constants::PlayerMinShortenNameSymbolsCount;
-    return Utf8::Length(Name()) < Room ? Name() : ShortName::Cut(Name(), Room);
+    return Utf8::Length(name) < Room ? name : ShortName::Cut(name, Room);
 }
 
 bool ResultData::IsMine() const {

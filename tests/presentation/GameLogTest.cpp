@@ -1,0 +1,44 @@
+#include "BoardViews.h"
+#include "core/log/Log.h"
+#include "core/roots/RootGame.h"
+
+namespace vc {
+namespace {
+
+TEST(GameLog, TheTickerCyclesThroughALongMessageOnlyWhileItShows) {
+    TestBoard game("HH");
+    const Names lines{std::string(60, 'a'), std::string(60, 'b'), std::string(60, 'c')};
+    const auto tickerAfter = [&](float seconds) {
+        game.RunFor(seconds);
+        return game.TextOf("Log/TXT_ScrollingMessage");
+    };
+    game.SetLogInfo(lines[0] + " " + lines[1] + " " + lines[2]);
+    EXPECT_EQ(tickerAfter(1), lines[0]);
+    for (const int next : {1, 2, 0, 1}) EXPECT_EQ(tickerAfter(2), lines[next]);
+
+    game.Press("Log/BTN_LogUp");
+    EXPECT_EQ(tickerAfter(2), lines[1]);
+    EXPECT_TRUE(game.Find("Log/LoopScroll").IsVisible());
+    game.Press("Log/BTN_LogDown");
+    EXPECT_EQ(tickerAfter(1), lines[0]);
+
+    game.SetLogInfo("Short");
+    EXPECT_EQ(tickerAfter(5), "Short");
+    game.Press("Log/BTN_LogDown");
+    EXPECT_EQ(UsableButtons(game, "Log"), Names{"LogUp"});
+}
+
+TEST(GameLog, OpensANewGameAndCarriesOnAResumedOne) {
+    using testing::HasSubstr;
+    {
+        TestBoard game(BoardRig::NewGame{});
+        EXPECT_THAT(game.Root().log->List(), testing::ElementsAre(HasSubstr("moves first")));
+    }
+    BoardData save = BoardRig::Opening("HH");
+    save.logList = {"One", "Two"};
+    TestBoard game(save);
+    EXPECT_THAT(game.Root().log->List(), testing::ElementsAre("One", "Two", HasSubstr("The game goes on")));
+}
+
+} // namespace
+} // namespace vc
