@@ -36,4 +36,5 @@ Item {
     }
 
     BoardCanvas {}
+    BoardServices {}
 }

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/OutsideServices.h"
 #include "core/Components.h"
 #include "engine/ComponentRegistry.h"
 #include "menu/Components.h"
@@ -26,6 +27,7 @@ std::shared_ptr<ComponentRegistry> MakeComponentRegistry() {
 
 void ProvideServices(Application& application) {
     application.Provide<Dialer>(std::make_shared<WebSocketDialer>(application.Settings()));
+    ProvideOutsideServices(application);
 }
 
 } // namespace vc

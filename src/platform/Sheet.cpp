@@ -16,6 +16,7 @@ void Sheet::Notice(const char* key) {
 
 void Sheet::Awake() {
     Expose<std::string>("Answer", [this](std::string answer) { Answer(answer); });
+    Expose("GoBack", [this] { Answer(Cancel); });
     _beforeFrame = App().BeforeFrame.Subscribe([this] { TakeEscape(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/AppWindow.h"
 #include "app/Game.h"
+#include "core/windows/WindowsManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/scene/SceneLibrary.h"
 #include "engine/storage/Preferences.h"
@@ -234,6 +235,12 @@ void GameRig::Type(std::string_view path, std::string_view text) {
     field.SetText(text);
     field.Call("editingFinished");
     Frame();
+}
+
+void GameRig::Open(std::string_view window) {
+    const Application::Scope scope(*_application);
+    BaseBehaviour::WM().Clear(Find(window).GetComponent<Window>());
+    RunFor(0.5f);
 }
 
 void GameRig::PressKey(Key key) {

@@ -68,6 +68,8 @@ public:
     /// Replaces the field's text and ends the editing.
     void Type(std::string_view path, std::string_view text);
     void PressKey(Key key);
+    /// A short cut: puts the window alone on top of the start window, and lets it open.
+    void Open(std::string_view window);
 
     // The two halves of a press, straight to the control and without a frame.
     void BeginPress(const SceneObject& control);

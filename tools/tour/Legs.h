@@ -13,6 +13,7 @@ void TourOnline(Tour& tour);
 void TourBoard(Tour& tour);
 void TourModels(Tour& tour);
 void TourScenery(Tour& tour);
+void TourServices(Tour& tour);
 
 struct Leg {
     const char* name;
@@ -20,8 +21,8 @@ struct Leg {
 };
 
 inline constexpr Leg Legs[] = {
-    {"menu", TourMenu},   {"motion", TourMotion}, {"board", TourBoard},
-    {"deals", TourDeals}, {"models", TourModels}, {"scenery", TourScenery},
+    {"menu", TourMenu},     {"motion", TourMotion},   {"board", TourBoard},       {"deals", TourDeals},
+    {"models", TourModels}, {"scenery", TourScenery}, {"services", TourServices},
 };
 
 } // namespace vc

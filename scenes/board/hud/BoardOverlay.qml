@@ -28,6 +28,13 @@ Item {
         symbol: "pause"
     }
 
+    ShareButton {
+        anchors.horizontalCenter: pause.horizontalCenter
+        y: 300
+        enabled: overlay.playing
+        diameter: 88
+    }
+
     GameLogPanel {
         anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 22 }
     }

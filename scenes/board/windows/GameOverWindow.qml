@@ -42,6 +42,8 @@ BoardGameWindow {
                 symbol: "home"
                 color: Theme.sun
             }
+
+            ShareButton { color: Theme.sea }
         }
     }
 }

@@ -1,0 +1,12 @@
+import QtQuick
+import Vellocarta
+
+// The board's components that deal with outside services.
+Item {
+    objectName: "Services"
+
+    Behaviour { type: "Purchaser" }
+    Behaviour { type: "AnalyticsMessenger" }
+    Behaviour { type: "WinnerReward" }
+    Behaviour { type: "BoardRateBoxSettings" }
+}

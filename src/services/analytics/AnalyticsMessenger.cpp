@@ -1,0 +1,48 @@
+#include "services/analytics/AnalyticsMessenger.h"
+
+#include "core/network/Network.h"
+#include "core/profile/MenuSaveData.h"
+#include "core/roots/RootGame.h"
+#include "players/PlayersManager.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace vc {
+namespace {
+
+constexpr auto ActivePlayers = "active_players_count";
+
+Analytics::Parameters SeatCounts() {
+    int active = 0, humans = 0;
+    for (const auto& seat : MenuSaveData::Players()) {
+        active += seat.IsActive();
+        humans += seat.IsActive() && seat.IsHuman();
+    }
+    return {{ActivePlayers, active}, {"active_human_players_count", humans}};
+}
+
+Analytics::Parameters RoomSize() {
+    return {{ActivePlayers, Network::Instance().client.CurrentRoom().maxPlayers}};
+}
+
+} // namespace
+
+void AnalyticsMessenger::HandleOnAction(const GameEventArgs& e) {
+    switch (e.Message) {
+    case EMessage::BoardGameStarted: return Send("GameStarted");
+    case EMessage::PlayerLost:
+        if (!PM().IsReplayingLosses()) Send("PlayerLost");
+        return;
+    case EMessage::GameOver: return Send("GameOver", {{"play_time_in_minutes", Root().PlayTimeInMinutes()}});
+    default: return;
+    }
+}
+
+void AnalyticsMessenger::Send(const std::string& event, const Analytics::Parameters& more) {
+    const bool reports = IsSinglePlayer() || (IsMultiplayer() && IsMasterClient());
+    if (!reports || MenuSaveData::Players().empty()) return;
+    auto parameters = IsSinglePlayer() ? SeatCounts() : RoomSize();
+    parameters.insert(parameters.end(), more.begin(), more.end());
+    AnalyticsManager::SendEvent((IsSinglePlayer() ? "Singleplayer." : "Multiplayer.") + event, parameters);
+}
+
+} // namespace vc

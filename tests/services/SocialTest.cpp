@@ -1,0 +1,78 @@
+#include "core/SocialAvatar.h"
+#include "core/localization/Localization.h"
+#include "core/profile/MenuSaveData.h"
+#include "engine/storage/BuildSettings.h"
+#include "platform/desktop/Desktop.h"
+#include "services/social/Share.h"
+#include "support/TestBoard.h"
+
+namespace vc {
+namespace {
+
+using MenuSaveData::Settings::PlayerName;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void LogIn(GameRig& game, const char* firstName) {
+    game.Press("BTN_SignIn");
+    game.Type("INPUT_FirstName", firstName);
+    game.Type("INPUT_LastName", "Reyes");
+    game.Press("BTN_LogIn");
+    game.Frame();
+}
+
+TEST(SocialTest, ALoginReplacesOnlyADefaultNameAndALogOutTakesThePictureAway) {
+    TestGame game;
+    Localization::ChangeLanguage("ru");
+    MenuSaveData::Settings::SetPlayerName("Игрок1234");
+    MessageRecorder posts({EMessage::UserNameChanged, EMessage::FacebookLogOuted});
+    LogIn(game, "Marina");
+    EXPECT_EQ(PlayerName(), "Marina");
+    EXPECT_NE(App().State<SocialAvatar>().Png, "");
+
+    game.Press("BTN_SignOut");
+    EXPECT_EQ(App().State<SocialAvatar>().Png, "");
+    LogIn(game, "Teo");
+    EXPECT_EQ(PlayerName(), "Marina");
+    EXPECT_THAT(posts.Take(),
+                ElementsAre("UserNameChanged(Marina Reyes)", "FacebookLogOuted", "UserNameChanged(Teo Reyes)"));
+
+    MenuSaveData::Settings::SetPlayerName("Player of the year");
+    const TestGame restarted({.preferences = game.Store()});
+    EXPECT_NE(App().State<SocialAvatar>().Png, "");
+    EXPECT_EQ(PlayerName(), "Player of the year");
+}
+
+TEST(SocialTest, AFailedCaptureSharesNothing) {
+    TestBoard board("HH", {.dataFolder = "/nonexistent"});
+    Share::Execute();
+    EXPECT_FALSE(board.FindUsable("ShareSheet"));
+    EXPECT_TRUE(board.FindUsable("NoticeSheet"));
+}
+
+TEST(RatingTest, AWinBringsThePromptUntilItIsAnswered) {
+    const auto settings = std::make_shared<BuildSettings>();
+    settings->Set("Links", "GooglePlayUrl", "https://store.example/vellocarta");
+    std::shared_ptr<Preferences> store;
+    std::vector<std::string> opened;
+    const struct {
+        ESeat loser;
+        const char* answer;
+    } games[] = {{Blue, nullptr}, {Red, "BTN_Later"}, {Red, "BTN_Rate"}, {Red, nullptr}};
+
+    for (const auto& [loser, answer] : games) {
+        TestBoard board("HB", {.preferences = store, .settings = settings});
+        store = board.Store();
+        const auto watch = App().Service<Desktop>().OnOpened.Subscribe([&](auto& link) { opened.push_back(link); });
+        Messenger::Notify(EInteraction::PlayerBankruptBtnPressed, int(loser));
+        board.RunFor(2.5f);
+        EXPECT_FALSE(board.FindUsable("RateSheet"));
+        board.RunFor(1);
+        ASSERT_EQ(bool(board.FindUsable("RateSheet")), answer != nullptr);
+        if (answer) board.Press(answer);
+    }
+    EXPECT_THAT(opened, ElementsAre("https://store.example/vellocarta"));
+}
+
+} // namespace
+} // namespace vc

@@ -1,0 +1,95 @@
+#include "core/profile/MenuSaveData.h"
+#include "core/profile/PlayerProgress.h"
+#include "core/roots/RootBase.h"
+#include "engine/storage/BuildSettings.h"
+#include "engine/storage/Preferences.h"
+#include "services/store/Purchaser.h"
+#include "support/TestBoard.h"
+
+namespace vc {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::int64_t Day = 24 * 60 * 60;
+constexpr auto Books = "[SandboxStore]Books";
+
+void Buy(GameRig& game, std::string_view suffix, const char* button = "BTN_Buy") {
+    Purchaser::Instance()->BuyProductWithId(Products::Id(suffix));
+    game.Press(std::string("PurchaseSheet/") + button);
+    game.Frame();
+}
+
+TEST(StoreTest, KeyPacksCreditTheirKeys) {
+    TestGame game;
+    for (const int keys : {10, 20, 50, 100, 10}) {
+        const int before = PlayerProgress::Keys();
+        Buy(game, std::to_string(keys) + "keys");
+        EXPECT_EQ(PlayerProgress::Keys(), before + keys);
+    }
+    EXPECT_FALSE(game.HasLogged("Unrecognized product"));
+}
+
+TEST(StoreTest, ACancelledDeclinedOrUnknownPurchaseGrantsNothing) {
+    const auto settings = std::make_shared<BuildSettings>();
+    TestGame game({.settings = settings});
+    Buy(game, "10keys", "BTN_Cancel");
+    settings->Set("SandboxStore", "DeclinePayments", "true");
+    Buy(game, "10keys");
+    game.Press("NoticeSheet/BTN_OK");
+    EXPECT_EQ(PlayerProgress::Keys(), Constants::InitialKeysCount);
+
+    for (const char* suffix : {"no_consumable_ads", "TOKEN_CAR"}) {
+        Purchaser::Instance()->BuyProductWithId(Products::Id(suffix));
+        EXPECT_FALSE(game.FindUsable("PurchaseSheet")) << suffix;
+    }
+}
+
+TEST(StoreTest, ACrashBeforeOrAfterTheGrantLosesNothingAndGrantsNothingTwice) {
+    TestGame paid;
+    Purchaser::Instance()->SetEnabled(false);
+    Buy(paid, "50keys");
+    const auto unconfirmed = paid.Store()->GetString(Books);
+    ASSERT_EQ(PlayerProgress::Keys(), 2);
+
+    for (const char* crash : {"before the grant", "before the confirmation"}) {
+        paid.Store()->SetString(Books, unconfirmed);
+        TestGame restarted({.preferences = paid.Store()});
+        restarted.RunFor(1);
+        EXPECT_EQ(PlayerProgress::Keys(), 52) << crash;
+        EXPECT_FALSE(App().Service<Store>().NextUnconfirmed()) << crash;
+    }
+}
+
+TEST(StoreTest, ABundleIsAnnouncedInOrderAndStoredEvenOnTheBoard) {
+    TestBoard board;
+    MenuSaveData::SpecialOffer::SetSale(true);
+    MessageRecorder posts({EMessage::ProductPurchased, EMessage::AfterRemoveAds, EMessage::NoSales});
+    Buy(board, "thirdproduct");
+    EXPECT_THAT(posts.Take(),
+                ElementsAre("ProductPurchased(biz.orvik.vellocarta.token_dog)",
+                            "ProductPurchased(biz.orvik.vellocarta.dice_numbers_green)", "AfterRemoveAds", "NoSales"));
+    EXPECT_FALSE(MenuSaveData::SpecialOffer::Sale());
+
+    const TestGame restarted({.preferences = board.Store()});
+    EXPECT_EQ(MenuSaveData::Customization::SelectedTokenName(), "Dog");
+    EXPECT_EQ(MenuSaveData::Customization::SelectedDiceName(), "NumberGreen");
+    EXPECT_TRUE(MenuSaveData::Ads::RemoveAds());
+}
+
+TEST(StoreTest, TheAdvertFreeMonthLapsesUnlessABundleRemovedAdvertsForGood) {
+    for (const bool hasBundle : {false, true}) {
+        TestGame game;
+        Buy(game, "non_ads");
+        if (hasBundle) Buy(game, "firstproduct");
+        const auto isAdvertFreeAfter = [&, bought = App().Now().ToSeconds()](int days) {
+            const TestGame later({.preferences = game.Store(), .date = DateTime::FromSeconds(bought + days * Day)});
+            return MenuSaveData::Ads::RemoveAds();
+        };
+        EXPECT_TRUE(isAdvertFreeAfter(29));
+        EXPECT_EQ(isAdvertFreeAfter(31), hasBundle);
+    }
+}
+
+} // namespace
+} // namespace vc

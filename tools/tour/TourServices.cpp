@@ -1,0 +1,102 @@
+#include "backend/rig/BackendRig.h"
+#include "core/roots/RootBase.h"
+#include "core/windows/WindowsManager.h"
+#include "platform/rating/RatePrompt.h"
+#include "services/store/Purchaser.h"
+#include "services/wallet/GameKinManager.h"
+#include "tour/Legs.h"
+
+namespace vc {
+namespace {
+
+using backend::BackendRig;
+using enum UI::EState;
+
+void ShootSheet(Tour& tour, GameRig& game, const std::string& name) {
+    game.RunFor(0.5f);
+    tour.Snapshot(name);
+}
+
+void Await(Tour& tour, GameRig& game, const std::function<bool()>& condition) {
+    if (!BackendRig::Await(game, condition)) tour.Fail("The sandbox backend's answer never had its effect");
+}
+
+void WalkStoreAndAdvert(Tour& tour, GameRig& game) {
+    Purchaser::Instance()->BuyProductWithId(Products::Id("fourthproduct"));
+    ShootSheet(tour, game, "PurchaseSheet");
+    game.Press("PurchaseSheet/BTN_Cancel");
+
+    game.Open("WatchAdWindow");
+    tour.Shot(WatchAdWindow);
+    Messenger::Notify(EInteraction::WatchVideoAdBtnPressed);
+    game.RunFor(4);
+    tour.Snapshot("AdvertSheet");
+    game.RunUntil([] { return UI::State() == AdReward; });
+    tour.Shot(AdReward);
+}
+
+void WalkWithoutBackend(Tour& tour, GameRig& game) {
+    game.Open("KinWindow");
+    tour.Shot(KinWindow, "unreachable");
+    game.Open("AskNotificationsWindow");
+    tour.Shot(AskNotifications);
+    game.Open("FeedbackWindow");
+    game.Type("INPT_IWish", "A night version of the island, with the lighthouse turning and lamps along the quay");
+    game.Press("FeedbackWindow/BTN_Send");
+    tour.Shot(FeedbackWindow);
+
+    BaseBehaviour::WM().Clear();
+    game.PressKey(Key::F1);
+    ShootSheet(tour, game, "FeedbackPopup");
+    game.PressKey(Key::F1);
+    App().Service<RatePrompt>().Show();
+    ShootSheet(tour, game, "RateSheet");
+    game.Press("RateSheet/BTN_Rate");
+    ShootSheet(tour, game, "NoticeSheet");
+    game.Press("NoticeSheet/BTN_OK");
+}
+
+void WalkSocialLogin(Tour& tour, GameRig& game) {
+    game.Press("BTN_SignIn");
+    game.RunFor(0.5f);
+    game.Press("BTN_Portrait1");
+    game.Type("INPUT_FirstName", "Marina");
+    ShootSheet(tour, game, "LoginSheet");
+    game.Press("BTN_LogIn");
+    ShootSheet(tour, game, "LoggedIn");
+}
+
+void WalkWithBackend(Tour& tour) {
+    BackendRig backend({.Routes = {.AppVersion = "1.3", .MultiplayerVersion = "25"}});
+    GameRig& game = tour.Start({.settings = backend.Settings(), .dataFolder = backend.Folder()});
+    const auto& wallet = *GameKinManager::Instance();
+    Await(tour, game, [&] { return UI::IsAskUpdateWnd() && wallet.IsAccountCreated(); });
+    tour.Shot(AskUpdate);
+    game.Press("BTN_SkipUpdate");
+    Messenger::Notify(EInteraction::MultiplayerGameBtnPressed);
+    Await(tour, game, UI::IsAskUpdateWnd);
+    tour.Shot(AskUpdate, "forced");
+
+    backend.Reward(wallet.Address(), 30);
+    Await(tour, game, [&] { return wallet.Balance() > 0; });
+    game.Open("KinWindow");
+    tour.Shot(KinWindow);
+    game.Press("BTN_Backup");
+    ShootSheet(tour, game, "PassphraseSheet");
+    game.PressKey(Key::Escape);
+    game.Press("BTN_Restore");
+    ShootSheet(tour, game, "PassphraseSheet-restore");
+    tour.Stop();
+}
+
+} // namespace
+
+void TourServices(Tour& tour) {
+    GameRig& game = tour.Start();
+    WalkStoreAndAdvert(tour, game);
+    WalkWithoutBackend(tour, game);
+    WalkSocialLogin(tour, game);
+    WalkWithBackend(tour);
+}
+
+} // namespace vc
