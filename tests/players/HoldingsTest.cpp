@@ -12,8 +12,8 @@ TEST(Holdings, OnlyTheCurrentPlayerActsAndPaysTheSquaresPrices) {
     board.Give(Blue, {1});
     board.LandOn(3);
     const std::pair<EInteraction, int> steps[] = {
-        {BuyPropBtnPressed, -60}, {LevelUpBtnPressed, -50}, {LevelDownBtnPressed, 25},  {LevelDownBtnPressed, 0},
-        {MortPropBtnPressed, 30}, {MortPropBtnPressed, 0},  {UnMortPropBtnPressed, -33}};
+        {BuyPropBtnPressed, -60}, {BuyPropBtnPressed, 0},   {LevelUpBtnPressed, -50}, {LevelDownBtnPressed, 25},
+        {LevelDownBtnPressed, 0}, {MortPropBtnPressed, 30}, {MortPropBtnPressed, 0},  {UnMortPropBtnPressed, -33}};
     for (const auto& [press, change] : steps) {
         const int before = board.Player(Blue).Money();
         Messenger::Notify(press, &board.Property(3));

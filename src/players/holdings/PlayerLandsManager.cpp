@@ -2,6 +2,8 @@
 
 #include "core/utils/Utils.h"
 #include "players/BoardPlayer.h"
+#include "players/auction/AuctionManager.h"
+#include "players/trade/TradeManager.h"
 #include "rules/LogLine.h"
 #include "rules/board/LandsManager.h"
 #include "rules/save/BoardData.h"
@@ -90,12 +92,14 @@ int PlayerLandsManager::GetBunkruptPropertiesCost() const {
     return cost;
 }
 
+// What is being bid on or offered must stay as it is.
 bool PlayerLandsManager::MayAct() const {
-    return Player().IsCurrent() && Turn().IsGameStarted();
+    return Player().IsCurrent() && Turn().IsGameStarted() && !AM().IsRunning() && !TM().IsOpen();
 }
 
 bool PlayerLandsManager::CanBuy(const PropertyLand& land) const {
-    return land.ID() == Player().LandId() && !land.IsOwned() && Player().Money() >= land.LandCost();
+    return land.ID() == Player().LandId() && !Turn().IsMoveUnderWay() && !land.IsOwned() &&
+           Player().Money() >= land.LandCost();
 }
 
 bool PlayerLandsManager::CanMortgage(const PropertyLand& land) const {
@@ -140,6 +144,7 @@ void PlayerLandsManager::RequestIfCurrent(void (PlayerLandsManager::*twin)(int),
 
 void PlayerLandsManager::BuyLandExecute(int landId) {
     PropertyLand& land = LM().GetPropertyLand(landId);
+    if (land.IsOwned()) return;
     Player().ChangeMoneyValue(-land.LandCost());
     LogLine("PlayerHasBoughtProperty", Player().PainedName(), land.PainedName(),
             Utils::GetFormatedPrice(land.LandCost()));
