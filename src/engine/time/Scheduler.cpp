@@ -97,10 +97,11 @@ void Scheduler::CancelAll(const Component& owner) {
 }
 
 void Scheduler::Step() {
-    // By index, because a task may add others; those wait for the next frame.
+    // By index, because a task may add others. Those wait for the next frame, except that a tween which follows on
+    // another takes up the rest of this one: else a chain of them would stumble at every link.
     for (Tasks& tasks : _tasks)
-        for (std::size_t i = 0, count = tasks.size(); i < count; ++i)
-            if (!tasks[i]->ended) tasks[i]->Step();
+        for (std::size_t i = 0, count = tasks.size(); i < tasks.size(); ++i)
+            if (!tasks[i]->ended && (i < count || tasks[i]->kind == Task::EKind::Tween)) tasks[i]->Step();
 }
 
 void Scheduler::Sweep() {
