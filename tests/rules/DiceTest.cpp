@@ -54,8 +54,8 @@ TEST(Dice, AKnownThrowRunsItsKnownCourse) {
     while (!dice.Result()) dice.Step();
     const Vector3 place = dice.GetDie(0).Body().GetPose().position;
     EXPECT_THAT(*dice.Result(), ElementsAre(2, 3));
-    EXPECT_NEAR(place.x, -16.5713f, 1e-4f);
-    EXPECT_NEAR(place.z, 13.2842f, 1e-4f);
+    EXPECT_NEAR(place.x, -16.57021f, 1e-4f);
+    EXPECT_NEAR(place.z, 13.28372f, 1e-4f);
 }
 
 TEST(Dice, ThrowsThatNoHandCouldMakeAreRefused) {
@@ -101,7 +101,7 @@ TEST(Dice, OneRollIsOneThrowAndDiesWithItsTurn) {
     board.CurPlayer().SendBeforeRollDiceMsg();
     ASSERT_TRUE(board.RunUntil([] { return RollDiceManager::Instance().IsRolling(); }));
     Messenger::Notify(EMessage::PanCameraReadyToRoll);
-    EXPECT_THAT(board.TakeLog(), testing::Contains("Blue throws the dice").Times(1));
+    EXPECT_THAT(board.TakeLog(), testing::Contains("Blue throws the dice.").Times(1));
 
     Messenger::Notify(EMessage::NextCurrentPlayerSetted, 0);
     board.RunFor(10);

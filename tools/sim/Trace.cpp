@@ -1,7 +1,8 @@
 #include "sim/Trace.h"
 
-#include "players/AbstractPlayer.h"
-#include "rules/board/Land.h"
+#include "players/BoardPlayer.h"
+#include "players/trade/TradeOffer.h"
+#include "rules/board/LandsManager.h"
 #include "rules/results/ResultData.h"
 #include "sim/GameState.h"
 
@@ -12,12 +13,22 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+Json Describe(const TradingData& data) {
+    return {{"lands", LandsManager::GetPropertyLandsIds(data.lands)}, {"money", data.money}, {"cards", data.freeCards.size()}};
+}
+
+Json Describe(const TradeOffer& offer) {
+    return {{"player", offer.tradePlayer ? offer.tradePlayer->ID() : -1}, {"gives", Describe(offer.tradeData)}};
+}
+
 Json ToJson(const Payload& slot) {
     if (slot.IsNull()) return nullptr;
     if (slot.Is<int>()) return slot.As<int>();
     if (slot.Is<bool>()) return slot.As<bool>();
     if (slot.Is<std::string>()) return slot.As<std::string>();
     if (slot.Is<std::vector<int>>()) return slot.As<std::vector<int>>();
+    if (slot.Is<TradingData>()) return Describe(slot.As<TradingData>());
+    if (slot.Is<TradeOffer>()) return Describe(slot.As<TradeOffer>());
     if (slot.IsEnum()) return slot.EnumNumber();
     if (slot.Is<Land*>()) return slot.As<Land*>()->ID();
     if (slot.Is<ResultData*>()) return slot.As<ResultData*>()->ID();

@@ -12,7 +12,7 @@ void ShowFreeCamera(Tour& tour, BoardRig& board) {
     board.RunFor(1);
     tour.Shot(UI::EState::TurnWindow, "free-camera");
     board.Drag(screen * 0.6f, screen * 0.45f);
-    board.Find("BoardGestures").Call("zoomed", {2});
+    board.Find("BoardGestures").Call("zoomed", {2.5});
     board.RunFor(1);
     tour.Shot(UI::EState::TurnWindow, "free-camera-near");
     board.Press("BTN_SwitchCamera");

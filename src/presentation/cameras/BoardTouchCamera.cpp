@@ -6,7 +6,9 @@
 namespace vc {
 namespace {
 
-constexpr float NearestDistance = 55, FirstDistance = 210, FarthestDistance = 380;
+constexpr float NearestDistance = 55, FarthestDistance = 400;
+/// A nearer view draws back to this when the camera takes over, which also shows that something has changed.
+constexpr float LeastFirstDistance = 150;
 /// In degrees below the horizon.
 constexpr float NearestPitch = 33, FarthestPitch = 60;
 /// How far the focus may stray from the middle of the board.
@@ -42,7 +44,7 @@ void BoardTouchCamera::TakeOverFrom(const Camera& other) {
     const Ray sight = other.ScreenPointToRay(App().ScreenSize() * 0.5f);
     const Vector3 focus = sight.GroundPoint().value_or(Vector3{});
     _view = {focus, Distance(focus, sight.origin), other.Rotation()};
-    _wantedDistance = FirstDistance;
+    _wantedDistance = std::clamp(_view.distance, LeastFirstDistance, FarthestDistance);
     _heading = NearestHeading(sight.direction);
     _velocity = {};
     Place();
