@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import Vellocarta
@@ -19,9 +20,8 @@ Node {
                                  ? Math.min(1, (token.y - token.floorOffset) / (token.hopHeight - token.floorOffset)) : 0
     readonly property real rounding: token.rise * (1 - token.rise)
 
-    Loader3D {
-        active: Scene.drawn
-        sourceComponent: BlobShadow { radius: 2.4; altitude: token.y }
+    WhenDrawn {
+        BlobShadow { radius: 2.4; altitude: token.y }
     }
 
     Node {

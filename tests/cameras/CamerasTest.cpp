@@ -121,7 +121,8 @@ TEST(Taps, OpenAPropertyAndNameAnythingElse) {
     board.TakeLog();
     board.TapSquare(4);
     board.TapAt(board.Player(Blue).Position() + Up * 3);
-    EXPECT_THAT(board.TakeLog(), ElementsAre("This is " + board.LM().GetLand(4).Name() + ".", testing::HasSubstr("Blue")));
+    EXPECT_THAT(board.TakeLog(),
+                ElementsAre("This is " + board.LM().GetLand(4).Name() + ".", testing::HasSubstr("Blue")));
     EXPECT_TRUE(UI::IsTurnWnd());
 
     board.TapSquare(13);

@@ -14,7 +14,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json Describe(const TradingData& data) {
-    return {{"lands", LandsManager::GetPropertyLandsIds(data.lands)}, {"money", data.money}, {"cards", data.freeCards.size()}};
+    return {{"lands", LandsManager::GetPropertyLandsIds(data.lands)},
+            {"money", data.money},
+            {"cards", data.freeCards.size()}};
 }
 
 Json Describe(const TradeOffer& offer) {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Vellocarta
@@ -14,10 +15,12 @@ Item {
 
     Scene.active: false
 
-    Loader {
-        anchors.fill: parent
-        active: Scene.drawn
-        sourceComponent: Item {
+    Repeater {
+        model: Scene.drawn ? 1 : 0
+
+        Item {
+            width: frozen.width
+            height: frozen.height
             visible: frozen.covers
 
             ShaderEffectSource {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import Vellocarta
@@ -13,9 +14,8 @@ Node {
 
     Behaviour { type: "Die" }
 
-    Loader3D {
-        active: Scene.drawn
-        sourceComponent: Node {
+    WhenDrawn {
+        Node {
             DieModel { name: die.name; edge: die.edge * (entrance.playing ? Math.sqrt(0.1 + 0.9 * entrance.progress) : 1) }
             Playhead { id: entrance; duration: 0.15 }
             Connections {
