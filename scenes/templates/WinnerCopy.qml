@@ -25,6 +25,6 @@ Node {
     }
     Burst {
         y: 22; look: Burst.Confetti; steady: true; progress: cheer.progress
-        count: 140; color: winner.color; motley: 0.7; size: 0.36; reach: Qt.vector3d(30, 2, 16); scatter: 0.7; rise: -22; fall: 12
+        count: 140; color: winner.color; motley: 0.7; size: 0.28; reach: Qt.vector3d(30, 2, 16); scatter: 0.7; rise: -22; fall: 12
     }
 }

@@ -35,7 +35,7 @@ QtObject {
     })
 
     readonly property var scenes: ({
-        40: { subject: BoardLayout.winnerPosition, around: 180, above: 12, distance: 28, height: 3, sway: 16 },
+        40: { subject: BoardLayout.winnerPosition, around: 180, above: 2, distance: 36, height: 6.4, sway: 12 },
         41: { subject: BoardLayout.toBoard(10, Qt.vector3d(-16, 0, -16)), around: 125, above: 27, distance: 56 },
         42: { subject: BoardLayout.presenterPosition, around: -14, above: 10, distance: 27, height: 6 },
         43: { subject: BoardLayout.presenterPosition, around: 12, above: 20, distance: 27, height: 6 },

@@ -17,10 +17,10 @@ Node {
 
         Behaviour { type: "FireWorkCreator" }
 
-        Node { objectName: "FirePos"; position: Qt.vector3d(-40, 16, 44) }
-        Node { objectName: "FirePos"; position: Qt.vector3d(-18, 25, 58) }
-        Node { objectName: "FirePos"; position: Qt.vector3d(6, 20, 46) }
-        Node { objectName: "FirePos"; position: Qt.vector3d(28, 24, 60) }
+        Node { objectName: "FirePos"; position: Qt.vector3d(-40, 26, 110) }
+        Node { objectName: "FirePos"; position: Qt.vector3d(6, 38, 130) }
+        Node { objectName: "FirePos"; position: Qt.vector3d(44, 34, 104) }
+        Node { objectName: "FirePos"; position: Qt.vector3d(88, 40, 120) }
     }
 
     WhenDrawn {

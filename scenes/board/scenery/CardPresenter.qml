@@ -47,9 +47,10 @@ Node {
 
                 CharacterModel { id: near; color: presenter.color; reaction: act.state; progress: visible ? look.progress : 0; detail: 1.2 }
                 CharacterModel { id: far; color: presenter.color; detail: 0.4 }
+                BlobShadow { radius: 2.2; altitude: 0 }
                 Burst {
-                    y: 6; look: Burst.Confetti; progress: act.state === "Happy" ? act.progress : 0
-                    count: 110; motley: 1; size: 0.3; reach: Qt.vector3d(9, 4, 5); scatter: 0.7; rise: 7; fall: 11
+                    y: 6; z: 3; look: Burst.Confetti; progress: act.state === "Happy" ? act.progress : 0
+                    count: 110; motley: 1; size: 0.3; reach: Qt.vector3d(12, 5, 3); scatter: 0.6; rise: 7; fall: 11
                 }
             }
         }

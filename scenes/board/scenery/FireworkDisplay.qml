@@ -12,13 +12,14 @@ Node {
     Playhead { id: volley; duration: 3.4; looping: true }
 
     Repeater3D {
-        model: Scene.drawn ? [Qt.vector3d(-5, 2, 0), Qt.vector3d(6, -4, 6)] : []
+        model: Scene.drawn ? [Qt.vector3d(-9, 3, 0), Qt.vector3d(9, -4, 6)] : []
 
         Skyrocket {
             required property int index
             required property vector3d modelData
 
             position: modelData
+            scale: Qt.vector3d(1.25, 1.25, 1.25)
             color: display.color
             // The place sets the beat, so that neighbours do not fire together.
             progress: (volley.progress + index / 2 + Math.abs(display.scenePosition.x) * 0.137) % 1 * 1.25

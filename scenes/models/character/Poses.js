@@ -39,7 +39,7 @@ const motions = {
         lift: 0.9 * pulse(t, 0.18, 0.16), tilt: 12, sway: -5, beak: 0.7 * hop(t, 3), rightWing: 105 + 22 * wave(t, 4)
     }),
     Point: t => ({
-        turn: 35, sway: 7, lean: 4, beak: 0.6, leftWing: 88 + 8 * wave(t, 3), leftReach: 20, rightWing: 25,
+        turn: 8, sway: 7, lean: 4, beak: 0.6, leftWing: 78 + 8 * wave(t, 3), leftReach: -10, rightWing: 25,
         step: 32 * wave(t, 5), lift: 0.35 * hop(t, 10)
     }),
     Shock: t => ({

@@ -20,11 +20,11 @@ Node {
             Ripple { y: 0.7; radius: 14; progress: head.progress * 1.8; tint: ToyColors.vivid(effect.color) }
             Burst {
                 look: Burst.Confetti; progress: head.progress
-                count: 70; color: effect.color; motley: 0.25; size: 0.8; reach: Qt.vector3d(12, 7, 12); rise: 24; fall: 12
+                count: 70; color: effect.color; motley: 0.25; size: 0.8; reach: Qt.vector3d(17, 9, 17); rise: 22; fall: 12
             }
             Burst {
                 look: Burst.Star; progress: head.progress
-                count: 16; color: ToyColors.gold; size: 2; reach: Qt.vector3d(11, 5, 11); rise: 19; fall: 4
+                count: 16; color: ToyColors.gold; size: 1.6; reach: Qt.vector3d(15, 7, 15); scatter: 0.3; rise: 20; fall: 4
             }
         }
     }

@@ -1,6 +1,5 @@
 #include "engine/mesh/HaloMesh.h"
 
-#include "engine/mesh/GeometryBuffers.h"
 #include "engine/mesh/Outline.h"
 
 #include <QVector2D>
@@ -33,7 +32,7 @@ void HaloMesh::componentComplete() {
         const quint32 next = inner - inner % around + (inner + 1) % around;
         indices.insert(indices.end(), {inner, next, next + around, inner, next + around, inner + around});
     }
-    SetTriangles(*this, vertices, indices);
+    SetTriangles(vertices, indices);
     addAttribute(Attribute::TexCoord0Semantic, offsetof(Vertex, uv), Attribute::F32Type);
 }
 

@@ -3,13 +3,13 @@
 // Level ground that surrounds an outline in rings, such as the sea around an island. A vertex's first texture
 // coordinate is its distance from the outline. The outline must be wholly in view of the origin.
 
-#include <QQuick3DGeometry>
+#include "engine/mesh/TriangleGeometry.h"
+
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace vc {
 
-class HaloMesh : public QQuick3DGeometry {
+class HaloMesh : public vc::TriangleGeometry {
     Q_OBJECT
     QML_ELEMENT
     // Both are read once.

@@ -1,6 +1,5 @@
 #include "engine/mesh/MergedMesh.h"
 
-#include "engine/mesh/GeometryBuffers.h"
 #include "engine/mesh/RepeatShape.h"
 
 namespace vc {
@@ -59,7 +58,7 @@ void MergedMesh::Merge() {
 
 void MergedMesh::Upload(const MeshData& mesh) {
     using Vertex = MeshData::Vertex;
-    SetTriangles(*this, mesh.vertices, mesh.indices);
+    SetTriangles(mesh.vertices, mesh.indices);
     addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
     addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
     addAttribute(Attribute::TexCoord0Semantic, offsetof(Vertex, glow), Attribute::F32Type);

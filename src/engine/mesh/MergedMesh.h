@@ -4,14 +4,14 @@
 // exists only while it is merged, so a mesh that is not `active` costs next to nothing.
 
 #include "engine/mesh/MeshData.h"
+#include "engine/mesh/TriangleGeometry.h"
 
 #include <QQmlComponent>
-#include <QQuick3DGeometry>
 #include <span>
 
 namespace vc {
 
-class MergedMesh : public QQuick3DGeometry {
+class MergedMesh : public vc::TriangleGeometry {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultProperty", "shape")

@@ -1,7 +1,5 @@
 #include "engine/mesh/ParticleMesh.h"
 
-#include "engine/mesh/GeometryBuffers.h"
-
 #include <QRandomGenerator>
 #include <QVector2D>
 #include <QVector4D>
@@ -38,7 +36,7 @@ void ParticleMesh::componentComplete() {
         for (const QVector2D corner : {QVector2D(-1, -1), QVector2D(1, -1), QVector2D(1, 1), QVector2D(-1, 1)})
             vertices.push_back({PointOnSphere(particle, _count), chance, corner});
     }
-    SetTriangles(*this, vertices, indices);
+    SetTriangles(vertices, indices);
     addAttribute(Attribute::ColorSemantic, offsetof(Vertex, chance), Attribute::F32Type);
     addAttribute(Attribute::TexCoord0Semantic, offsetof(Vertex, corner), Attribute::F32Type);
 }

@@ -4,12 +4,11 @@
 // A vertex's position is its particle's direction, evenly spread over a sphere; its colour holds four random numbers
 // from 0 to 1; its texture coordinate is the corner, from -1 to 1.
 
-#include <QQuick3DGeometry>
-#include <QtQml/qqmlregistration.h>
+#include "engine/mesh/TriangleGeometry.h"
 
 namespace vc {
 
-class ParticleMesh : public QQuick3DGeometry {
+class ParticleMesh : public vc::TriangleGeometry {
     Q_OBJECT
     QML_ELEMENT
     /// Read once.

@@ -8,13 +8,12 @@
 // in shadow by (red - y) / (green - y). Blue is the finished shade of the ground, which also loses the light of the
 // sky.
 
+#include "engine/mesh/BakedPicture.h"
 #include "engine/mesh/MergedMesh.h"
-
-#include <QQuick3DTextureData>
 
 namespace vc {
 
-class ShadeMap : public QQuick3DTextureData {
+class ShadeMap : public vc::BakedPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vc::MergedMesh* caster MEMBER _caster NOTIFY changed)

@@ -1,6 +1,7 @@
 #include "engine/mesh/ShadowMesh.h"
 
-#include "engine/mesh/GeometryBuffers.h"
+#include "engine/mesh/BakedPicture.h"
+
 #include "engine/mesh/GreyFilters.h"
 
 #include <QImage>
@@ -64,7 +65,7 @@ bool HasShadow(const QImage& shadow, QPoint tile) {
 
 } // namespace
 
-ShadowMesh::ShadowMesh() {
+ShadowMesh::ShadowMesh() : _picture(new BakedPicture(this)) {
     connect(this, &ShadowMesh::inputChanged, this, &ShadowMesh::BakeSoon);
     QImage nothing(Tile, Tile, QImage::Format_Alpha8);
     nothing.fill(0);
@@ -130,7 +131,7 @@ void ShadowMesh::Upload(const QImage& shadow, const QRectF& area) {
             addCorner(left, y), addCorner(left, y + Tile), addCorner(x, y + Tile), addCorner(x, y);
         }
     }
-    SetTriangles(*this, vertices, indices);
+    SetTriangles(vertices, indices);
     addAttribute(Attribute::TexCoord0Semantic, offsetof(Vertex, uv), Attribute::F32Type);
 
     _picture->setFormat(QQuick3DTextureData::R8);

@@ -11,7 +11,7 @@
 
 namespace vc {
 
-class ShadowMesh : public QQuick3DGeometry {
+class ShadowMesh : public vc::TriangleGeometry {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vc::MergedMesh* caster READ Caster WRITE SetCaster NOTIFY inputChanged)
@@ -42,7 +42,7 @@ private:
     void Upload(const QImage& shadow, const QRectF& area);
 
     QPointer<MergedMesh> _caster;
-    QQuick3DTextureData* _picture = new QQuick3DTextureData(this);
+    QQuick3DTextureData* _picture;
     QVector3D _sun{0, 1, 0};
     QRectF _ground;
     float _level = 0, _softness = 0.4F;
