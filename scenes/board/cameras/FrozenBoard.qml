@@ -29,7 +29,7 @@ Item {
                 live: false
                 // Which spares the renderer the whole 3D scene.
                 hideSource: true
-                textureSize: Qt.size(frozen.pictureSize.x, frozen.pictureSize.y)
+                textureSize { width: frozen.pictureSize.x; height: frozen.pictureSize.y }
                 visible: false
                 onSourceItemChanged: picture.scheduleUpdate()
             }

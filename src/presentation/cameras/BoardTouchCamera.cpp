@@ -10,7 +10,7 @@ constexpr float NearestDistance = 55, FarthestDistance = 400;
 /// A nearer view draws back to this when the camera takes over, which also shows that something has changed.
 constexpr float LeastFirstDistance = 150;
 /// In degrees below the horizon.
-constexpr float NearestPitch = 33, FarthestPitch = 60;
+constexpr float NearestPitch = 33, FarthestPitch = 52;
 /// How far the focus may stray from the middle of the board.
 constexpr float Reach = 110;
 
