@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick3D
 import Vellocarta
 
-// The winner's token, larger than life, swaying in a shower of confetti under a spinning star.
+// The winner's token, larger than life, swaying in a shower of confetti under a spinning star and the evening sky.
 Node {
     id: winner
 
@@ -11,6 +11,7 @@ Node {
 
     Playhead { id: cheer; duration: 5; looping: true }
 
+    DuskSky {}
     TokenModel {
         y: -0.65
         scale: Qt.vector3d(1.35, 1.35, 1.35)

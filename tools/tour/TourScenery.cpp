@@ -28,7 +28,7 @@ void TourScenery(Tour& tour) {
     tour.Snapshot("Scenery-purchase");
 
     game.CurPlayer().SendBunkruptMsg();
-    game.RunFor(4);
+    game.RunFor(2.7f);
     tour.Snapshot("Scenery-fireworks");
 }
 

@@ -39,7 +39,7 @@ QtObject {
         41: { subject: BoardLayout.toBoard(10, Qt.vector3d(-16, 0, -16)), around: 125, above: 27, distance: 56 },
         42: { subject: BoardLayout.presenterPosition, around: -14, above: 10, distance: 27, height: 6 },
         43: { subject: BoardLayout.presenterPosition, around: 12, above: 20, distance: 27, height: 6 },
-        44: { subject: BoardLayout.presenterPosition, around: -26, above: 14, distance: 28, height: 6 },
+        44: { subject: BoardLayout.presenterPosition, around: 16, above: 14, distance: 28, height: 6 },
         45: { subject: BoardLayout.presenterPosition, around: 4, above: 6, distance: 25, height: 6 }
     })
 

@@ -19,7 +19,7 @@ Node {
             required property vector3d modelData
 
             position: modelData
-            scale: Qt.vector3d(1.25, 1.25, 1.25)
+            scale: Qt.vector3d(1.5, 1.5, 1.5)
             color: display.color
             // The place sets the beat, so that neighbours do not fire together.
             progress: (volley.progress + index / 2 + Math.abs(display.scenePosition.x) * 0.137) % 1 * 1.25
