@@ -47,5 +47,19 @@ TEST(Decoration, SpinnersTurnAboutTheirOwnOrTheScenesAxes) {
     EXPECT_LT(Distance(game.Node("Fixed").Rotation() * Right, {0, 0, -1}), 0.01);
 }
 
+TEST(Decoration, EffectsAttachThemselvesAndLayersOutweighTheOrderWithinThem) {
+    SampleScene game(R"(
+        component Sorted: Behaviour { type: "SetSortingLayer" }
+        Node { id: mast; x: 5 }
+        Model {
+            objectName: "Sparks"
+            Behaviour { type: "AttachableEffect"; property Node attachToTransform: mast }
+            Sorted { property string sortingLayer: "Effects" }
+        }
+        Model { objectName: "Smoke"; Sorted { property int sortingOrderInLayer: 5 } })");
+    EXPECT_EQ(game.Node("Sparks").Position().x, 5);
+    EXPECT_LT(game.Find("Sparks").Get<float>("depthBias"), game.Find("Smoke").Get<float>("depthBias"));
+}
+
 } // namespace
 } // namespace vc

@@ -24,6 +24,9 @@ Model {
     // Each particle is at another point of its life, so that a looping progress gives a steady stream.
     property bool steady: false
 
+    // In front of shadows and glass, wherever its origin lies.
+    Behaviour { type: "SetSortingLayer"; property string sortingLayer: "Effects" }
+
     visible: steady || progress > 0 && progress < 1
     geometry: ParticleMesh { count: burst.count }
     materials: CustomMaterial {
