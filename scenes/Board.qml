@@ -7,7 +7,7 @@ Item {
 
     Behaviour { type: "RootGame" }
 
-    Item { objectName: "SoundManager" }
+    BoardSounds {}
 
     Item {
         objectName: "Managers"

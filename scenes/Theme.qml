@@ -60,7 +60,8 @@ QtObject {
 
     /// Ink or white, whichever reads better on `fill`.
     function inkOn(fill: color): color {
-        return 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b > 0.55 ? theme.ink : theme.white;
+        const tone = Qt.darker(fill, 1);
+        return 0.299 * tone.r + 0.587 * tone.g + 0.114 * tone.b > 0.55 ? theme.ink : theme.white;
     }
 
     /// A player's or a group's colour, darkened if it is too pale to be read on paper.

@@ -10,7 +10,7 @@ Item {
     property bool grey: false
 
     function tone(colour: color): color {
-        return building.grey ? Qt.hsla(0.56, 0.2, 0.55 + 0.3 * colour.hslLightness, 1) : colour;
+        return building.grey ? Qt.hsla(0.56, 0.2, 0.55 + 0.3 * Qt.darker(colour, 1).hslLightness, 1) : colour;
     }
 
     width: 400

@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/UserFolders.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/scene/SceneLibrary.h"
 
 #include <QElapsedTimer>
@@ -48,6 +49,13 @@ void RunFrames(Application& application, AppWindow& window) {
     QCoreApplication::exec();
 }
 
+void ProvideSound(Application& application) {
+    if (auto device = AudioDevice::OpenDefault())
+        application.Provide<AudioDevice>(std::move(device));
+    else
+        application.Log().Info("There is no sound device: the game runs silent.");
+}
+
 void Play() {
     ApplicationOptions options{.components = MakeComponentRegistry(),
                                .library = std::make_shared<SceneLibrary>(),
@@ -60,6 +68,7 @@ void Play() {
 
     Application application(options);
     ProvideServices(application);
+    ProvideSound(application);
     application.Scenes().LoadAsync("Loading");
     window.Attach(&application);
     window.Frame(0);

@@ -5,10 +5,13 @@
 #include "core/roots/RootLoading.h"
 #include "core/roots/RootMenu.h"
 #include "core/sound/ClickSoundPlayer.h"
+#include "core/sound/MusicManager.h"
+#include "core/sound/SoundManager.h"
 #include "core/windows/LoadingAnim.h"
 #include "core/windows/Window.h"
 #include "core/windows/WindowsManager.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/audio/AudioSource.h"
 
 namespace vc {
 
@@ -20,8 +23,11 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<RootMenu>();
     registry.Add<ClickSoundPlayer>();
     registry.Add<LoadingAnim>();
+    registry.Add<AudioSource>();
     registry.Add<Window>();
     registry.Add<WindowsManager>();
+    registry.Add<SoundManager>();
+    registry.Add<MusicManager>();
 }
 
 } // namespace vc

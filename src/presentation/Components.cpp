@@ -1,6 +1,7 @@
 #include "presentation/Components.h"
 
 #include "engine/ComponentRegistry.h"
+#include "presentation/BoardSoundManager.h"
 #include "presentation/BoardViewComponents.h"
 #include "presentation/auction/AuctionView.h"
 #include "presentation/auction/PlayerAuctionView.h"
@@ -68,6 +69,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<WaypointNode>();
     registry.Add<WaypointPath>();
     RegisterBoardViewComponents(registry);
+    registry.Add<BoardSoundManager>();
 }
 
 } // namespace vc

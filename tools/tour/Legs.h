@@ -9,6 +9,7 @@ namespace vc {
 void TourDeals(Tour& tour);
 void TourMenu(Tour& tour);
 void TourMotion(Tour& tour);
+void TourMarket(Tour& tour);
 void TourOnline(Tour& tour);
 void TourBoard(Tour& tour);
 void TourModels(Tour& tour);
@@ -20,9 +21,17 @@ struct Leg {
     void (*walk)(Tour&);
 };
 
+// clang-format off
 inline constexpr Leg Legs[] = {
-    {"menu", TourMenu},     {"motion", TourMotion},   {"board", TourBoard},       {"deals", TourDeals},
-    {"models", TourModels}, {"scenery", TourScenery}, {"services", TourServices},
+    {"menu", TourMenu},
+    {"market", TourMarket},
+    {"services", TourServices},
+    {"board", TourBoard},
+    {"deals", TourDeals},
+    {"motion", TourMotion},
+    {"models", TourModels},
+    {"scenery", TourScenery},
 };
+// clang-format on
 
 } // namespace vc

@@ -39,6 +39,7 @@ void RootBase::Awake() {
     App().Time().SetTargetFrameRate(Constants::MobileTargetFrameRate);
     InitPlayerData();
     LoadData();
+    Expose("ExitGame", ExitGame);
 }
 
 void RootBase::InitPlayerData() {

@@ -5,6 +5,7 @@
 #include "core/utils/Utils.h"
 #include "core/windows/WindowsManager.h"
 #include "menu/MenuWindowsHandler.h"
+#include "online/lobby/MenuNetManager.h"
 
 namespace vc {
 namespace {
@@ -48,6 +49,7 @@ void RootMenu::InputHandle() {
 
 void RootMenu::OnApplicationPause(bool paused) {
     RootBase::OnApplicationPause(paused);
+    if (paused && UI::IsMultiplayerWnd()) MenuShortcuts::NM().GetRoomsOrConnect();
 }
 
 void RootMenu::OnApplicationQuit() {

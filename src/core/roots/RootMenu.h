@@ -5,6 +5,8 @@
 
 namespace vc {
 
+class SpecialOfferManager;
+
 /// The root of the scene "Menu": it builds the seats, applies the stored language, names a new player,
 /// treats Escape as "back", and is the registry of the menu's managers.
 class RootMenu : public RootBase {
@@ -17,13 +19,11 @@ public:
     void OnApplicationQuit() override;
 
     // Null until the manager registers.
-    MenuUIManager* uiManager = nullptr;
     CustomizationManager* customizationManager = nullptr;
-    SPSettingsManager* spSettingsManager = nullptr;
     MenuNetManager* netManager = nullptr;
-    TutorialManager* tutorialManager = nullptr;
     MenuWindowsHandler* windowsHandler = nullptr;
     UpdateManager* updateManager = nullptr;
+    SpecialOfferManager* specialOfferManager = nullptr;
 
 private:
     void InputHandle() override;

@@ -33,6 +33,8 @@ public:
     bool IsHeldBy(const BoardPlayer& player) const { return _isOpen && _curTradePlayer == &player; }
     /// A trade is open and not on its way from one person's hand to the other's.
     bool IsEditable() const { return _isOpen && _state != EState::TransferDevice; }
+    /// An offer has been made in the latest trade.
+    bool TradeOfferCreated() const { return _tradeOfferCreated; }
     /// Whether a person at this device is a party.
     bool IsLocalTradePlayer() const;
     /// Streets of a group with upgrades stay out of every trade.

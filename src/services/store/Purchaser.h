@@ -12,6 +12,10 @@ class Purchaser : public Component {
 public:
     /// The one of the current scene; null in a scene without one.
     static Purchaser* Instance();
+    /// Starts a purchase with the store front of the current scene, if there is one.
+    static void Buy(const std::string& productId) {
+        if (Instance()) Instance()->BuyProductWithId(productId);
+    }
 
     void Awake() override;
     void Start() override;

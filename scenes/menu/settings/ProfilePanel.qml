@@ -1,0 +1,49 @@
+import QtQuick
+import Vellocarta
+
+// Who the player is: the name to play under, which can be edited, and the social login.
+Rectangle {
+    id: panel
+
+    /// The view that the name field and its button report to.
+    required property Behaviour view
+
+    objectName: "ProfilePanel"
+    radius: Theme.radius
+    color: Theme.sand
+
+    Behaviour { type: "PlayerWindowView" }
+
+    Rectangle {
+        id: portrait
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 36; width: 190; height: 190; radius: 95
+        color: Theme.sea
+
+        Icon { anchors.centerIn: parent; sprite: "person"; size: 130; color: Theme.white }
+    }
+
+    Column {
+        id: column
+        x: Theme.margin
+        y: portrait.y + portrait.height + Theme.gap
+        width: parent.width - 2 * x
+        spacing: Theme.smallGap
+
+        Label { objectName: "TXT_Nickname"; width: column.width; heading: true; size: 48; horizontalAlignment: Text.AlignHCenter }
+        Label { objectName: "TXT_UserName"; width: column.width; height: 60; size: 32; color: Theme.softInk; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignTop }
+
+        Row {
+            InputBox {
+                objectName: "INPUT_PlayerName"
+                anchors.verticalCenter: parent.verticalCenter
+                width: column.width - 120
+                maximumLength: 15
+                placeholderKey: "PlayerNameHint"
+                view: panel.view
+            }
+
+            IconButton { objectName: "BTN_EditName"; symbol: "edit"; diameter: 92; view: panel.view }
+        }
+    }
+}
