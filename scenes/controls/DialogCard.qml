@@ -7,6 +7,8 @@ Card {
     id: card
 
     property alias titleKey: title.key
+    /// The title's object name, for code that writes it.
+    property alias titleName: title.objectName
     /// The name of an icon for the badge on the card's top edge; empty for none.
     property string symbol
     property color accent: Theme.sea
@@ -41,7 +43,7 @@ Card {
     Label {
         id: title
         objectName: "TXT_Title"
-        x: 130
+        x: card.closable ? 130 : Theme.padding
         y: card.symbol ? 84 : 40
         width: parent.width - 2 * x
         height: title.text ? 80 : 0

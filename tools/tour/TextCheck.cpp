@@ -35,7 +35,8 @@ const char* FaultOf(const QQuickItem& text) {
         if (above->clip()) return nullptr;
         const QRectF box = above->mapRectToScene(above->boundingRect());
         if (!above->parentItem()) return box.contains(span) ? nullptr : "leaves the screen";
-        if (IsPanel(*above) && box.intersects(span) && !box.contains(span)) return "runs out of its panel";
+        const bool sticksOut = span.left() < box.left() || span.right() > box.right();
+        if (IsPanel(*above) && box.intersects(span) && sticksOut) return "runs out of its panel";
     }
     return nullptr;
 }

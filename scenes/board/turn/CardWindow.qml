@@ -17,8 +17,7 @@ BoardGameWindow {
 
     NoticeCard {
         x: 96
-        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 + (1 - window.openness) * 160 }
-        width: 720
+        anchors.verticalCenterOffset: 40 + (1 - window.openness) * 160
         rotation: (window.openness - 1) * 10
         symbol: card.deck === "Chance" ? "air" : "mail"
         accent: card.deck === "Chance" ? "#00838F" : "#D9660B"

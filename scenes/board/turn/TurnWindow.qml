@@ -64,7 +64,6 @@ BoardGameWindow {
 
             NoticeCard {
                 x: Theme.padding
-                anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 }
                 symbol: "lock"
                 accent: Theme.softInk
                 titleKey: "InJailTitle"
@@ -85,7 +84,6 @@ BoardGameWindow {
             id: debt
             objectName: "InDebt"
             x: 150
-            anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 }
             symbol: "priority_high"
             accent: Theme.coral
             titleKey: "InDebtTitle"

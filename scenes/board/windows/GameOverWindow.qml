@@ -15,7 +15,6 @@ BoardGameWindow {
     NoticeCard {
         objectName: "PlayersResults"
         x: Theme.padding - (1 - window.openness) * 120
-        anchors.verticalCenter: parent.verticalCenter
         width: 820
         symbol: first.isWinner ? "emoji_events" : "flag"
         accent: first.isWinner ? Theme.sun : Theme.softInk
@@ -32,7 +31,6 @@ BoardGameWindow {
         }
 
         RowLayout {
-            Layout.topMargin: Theme.smallGap
             spacing: Theme.gap
 
             PushButton {
