@@ -28,7 +28,9 @@ protected:
     }
 
     GameRig& Rig(int device) { return *table[device].rig; }
-    std::string PanelOf(int id) { return table.On(id, [id] { return "StatusBar/" + BoardRig::Player(id).ToString(); }); }
+    std::string PanelOf(int id) {
+        return table.On(id, [id] { return "StatusBar/" + BoardRig::Player(id).ToString(); });
+    }
     void OnAll(const std::function<void()>& action) {
         for (int device = 0; device < Devices; ++device) table.On(device, action);
     }

@@ -14,8 +14,7 @@ void PlayerResultView::Awake() {
 }
 
 void PlayerResultView::OnEnable() {
-    // The window opens while the end of the game is still being announced, so the final look comes after.
-    Invoke(0, [this] { ShowResult(); });
+    ShowResult();
 }
 
 void PlayerResultView::HandleOnAction(const GameEventArgs& e) {
@@ -26,6 +25,10 @@ void PlayerResultView::HandleOnAction(const GameEventArgs& e) {
         _data = e.Data0.As<ResultData*>();
         return ShowResult();
     case EMessage::BeforeUpdateWinnerResultData: return ShowResult();
+    case EMessage::GameOver:
+        // The game counts as over, and has a winner, only once this message has been handled.
+        Invoke(0, [this] { ShowResult(); });
+        return;
     default: return;
     }
 }
