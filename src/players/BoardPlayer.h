@@ -44,6 +44,8 @@ public:
     void SetMoney(int money);
     /// Called on every client alike.
     void ChangeMoneyValue(int delta);
+    /// Online, the rules have asked for a change that the owner has not reported yet.
+    bool HasMoneyChangesDue() const { return !_changesDue.empty(); }
     bool IsPreBankrupt() const { return _money < 0; }
     /// The rent that the current player still owes this player. It lives for one turn.
     int DebtFromCurPlayer() const { return _debtFromCurPlayer; }

@@ -1,6 +1,7 @@
 // Plays whole games of the shipped scenes without a window, and sums up how they went.
 
 #include "sim/OneDeviceGame.h"
+#include "sim/OnlineGame.h"
 #include "sim/Trace.h"
 
 #include <fmt/format.h>
@@ -12,17 +13,19 @@ using namespace vc;
 
 namespace {
 
-constexpr const char* Usage = R"(Usage: vellocarta-sim [--games N] [--seed S] [--resume] [--trace FILE]
+constexpr const char* Usage = R"(Usage: vellocarta-sim [--games N] [--seed S] [--resume | --online [--faults]] [--trace FILE]
   --games N     how many games to play (1); game number i has the seed S + i
   --seed S      the first game's seed (1)
   --resume      stop the application at random moments, and compare the resumed game with the saved one
+  --online      play whole clients against the room service, over slow lines, and compare their states
+  --faults      with stalls, idle players, backgrounding, surrender and broken lines
   --trace FILE  write every message as a line of JSON
 The last line of the output sums up. The exit status is 1 if a game failed, and 2 for a wrong command.
 )";
 
 struct Options {
     std::uint64_t games = 1, seed = 1;
-    bool resume = false, help = false;
+    bool resume = false, online = false, faults = false, help = false;
     std::string tracePath;
 };
 
@@ -50,11 +53,17 @@ Options ParseOptions(int count, char** arguments) {
             options.tracePath = value();
         else if (name == "--resume")
             options.resume = true;
+        else if (name == "--online")
+            options.online = true;
+        else if (name == "--faults")
+            options.faults = true;
         else if (name == "--help")
             options.help = true;
         else
             throw std::invalid_argument(fmt::format("Unknown option {}", name));
     }
+    if (options.faults && !options.online) throw std::invalid_argument("--faults needs --online");
+    if (options.resume && options.online) throw std::invalid_argument("An online game cannot be resumed");
     return options;
 }
 
@@ -66,6 +75,7 @@ struct Totals {
         stalled += report.end == GameReport::EEnd::Stalled;
         errors += report.errors.size();
         violations += report.violations.size();
+        desyncs += report.desyncs.size();
         seconds += report.seconds;
         clean = clean && report.IsClean();
     }
@@ -77,11 +87,12 @@ struct Totals {
                 {"stalled", stalled},
                 {"errors", errors},
                 {"violations", violations},
+{"desyncs", desyncs},
                 {"game_seconds", std::llround(seconds)},
                 {"cpu_seconds", std::round(100.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC) / 100}};
     }
 
-    std::size_t games = 0, finished = 0, capped = 0, stalled = 0, errors = 0, violations = 0;
+    std::size_t games = 0, finished = 0, capped = 0, stalled = 0, errors = 0, violations = 0, desyncs = 0;
     double seconds = 0;
     bool clean = true;
 };
@@ -92,6 +103,7 @@ void PrintFailure(std::uint64_t seed, const GameReport& report) {
     if (report.end == GameReport::EEnd::Stalled) fmt::print("  stalled\n");
     for (const std::string& error : report.errors) fmt::print("  error: {}\n", error);
     for (const std::string& violation : report.violations) fmt::print("  violation: {}\n", violation);
+    for (const std::string& desync : report.desyncs) fmt::print("  desync: {}\n", desync);
     std::fflush(stdout);
 }
 
@@ -100,7 +112,7 @@ bool PlayGames(const Options& options) {
     Totals totals;
     for (std::uint64_t game = 0; game < options.games; ++game) {
         if (trace) trace->BeginGame(static_cast<int>(game));
-        const GameReport report = OneDeviceGame(options.seed + game, options.resume, trace.get()).Play();
+        const GameReport report = options.online ? OnlineGame(options.seed + game, options.faults, trace.get()).Play() : OneDeviceGame(options.seed + game, options.resume, trace.get()).Play();
         if (!report.IsClean()) PrintFailure(options.seed + game, report);
         totals.Add(report);
     }

@@ -23,6 +23,7 @@ struct Leg {
 
 // clang-format off
 inline constexpr Leg Legs[] = {
+    {"online", TourOnline},
     {"menu", TourMenu},
     {"market", TourMarket},
     {"services", TourServices},

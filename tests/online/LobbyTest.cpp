@@ -1,0 +1,177 @@
+#include "online/TestTable.h"
+
+#include "core/localization/Localization.h"
+#include "online/chat/GameChatLog.h"
+#include "online/chat/LobbyChatLog.h"
+
+namespace vc {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+bool ShowsText(GameRig& rig, std::string_view key) {
+    const Application::Scope scope(rig.Game());
+    bool shown = false;
+    App().Scenes().Root().Search(SceneObject::EMatch::Any, {}, [&](const SceneObject& object) {
+        return shown = object.Has("caption") && object.IsVisible() && Text(object).GetText() == Localization::GetText(key);
+    });
+    return shown;
+}
+
+/// The menu tosses a coin on whether an empty lobby offers the made-up game.
+std::uint64_t SeedWhoseLobby(bool offersGame) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        TestTable table;
+        if (static_cast<bool>(table.Add("Ann", seed).FindUsable("BTN_Join")) == offersGame) return seed;
+    }
+}
+
+TEST(Lobby, TheFormNeedsANameAndForAPrivateGameAPassword) {
+    TestTable table(1);
+    GameRig& rig = table.Rig(0);
+    const InputField name(rig.Find("INPT_GameName")), password(rig.Find("NewRoomForm/INPT_Password"));
+    rig.Type("INPT_GameName", "   ");
+    EXPECT_EQ(name.Sprite(), "incorrect");
+    EXPECT_FALSE(rig.FindUsable("BTN_CreateGame"));
+
+    rig.Type("INPT_GameName", "Sea;side");
+    EXPECT_EQ(name.GetText(), "Seaside");
+    EXPECT_TRUE(rig.FindUsable("BTN_CreateGame"));
+
+    rig.Slide("SLDR_GameType", 1);
+    EXPECT_FALSE(rig.FindUsable("BTN_CreateGame"));
+    rig.Type("NewRoomForm/INPT_Password", "key");
+    EXPECT_TRUE(rig.FindUsable("BTN_CreateGame"));
+    rig.Slide("SLDR_GameType", 0);
+    EXPECT_EQ(password.GetText(), "");
+}
+
+TEST(Lobby, APrivateRoomOpensOnlyToItsPasswordAndThenShowsAsUnderWay) {
+    TestTable table(3);
+    Lobby::Host(table.Rig(0), "Den", 2, "key");
+    table.RunUntil(1, [&] { return Lobby::Join(table.Rig(1), "Den", ""); });
+    EXPECT_EQ(InputField(table.Rig(1).Find("GamesWatingForPlayers/INPT_Password")).Sprite(), "incorrect");
+    EXPECT_EQ(table.Net(1).Rooms().at(0).name, "Den;");
+
+    Lobby::Join(table.Rig(1), "Den", "guess");
+    table.RunUntil(1, [] { return UI::State() == UI::EState::MessageWindow; });
+    table.Rig(1).PressKey(Key::Escape);
+    table.RunUntil(1, [&] { return Lobby::IsReady(table.Rig(1)); });
+
+    Lobby::Join(table.Rig(1), "Den", "key");
+    table.RunUntil(1, [&] { return table.HasStarted(1); });
+    EXPECT_EQ(table.Rig(2).TextOf("GamesInProgress/TXT_Slots"), "2/2");
+    EXPECT_FALSE(table.Rig(2).FindUsable("TXT_WaitingForPlayers"));
+    EXPECT_EQ(table.Net(1).CurrentRoom().Property("photonIds0", 0), 2);
+}
+
+TEST(Lobby, AServiceThatGoesAwayClosesTheLoadingWindowAndSaysSo) {
+    TestTable table(1);
+    Lobby::Host(table.Rig(0), "Den", 2);
+    table[0].line->Cut();
+    table.RunFor(1);
+    EXPECT_EQ(table.Rig(0).WindowState(), UI::EState::MultiplayerWindow);
+    EXPECT_TRUE(ShowsText(table.Rig(0), "NoConnectionToServer"));
+    EXPECT_FALSE(table.Rig(0).FindUsable("BTN_FindGame"));
+    EXPECT_FALSE(table.Rig(0).FindUsable("LobbyChat"));
+}
+
+TEST(Lobby, ALonePlayerGetsTheComputerPlayerByEitherRoad) {
+    for (const bool madeUpGame : {true, false}) {
+        SCOPED_TRACE(madeUpGame);
+        const auto seed = SeedWhoseLobby(madeUpGame);
+        TestTable table;
+        table.Add("Ann", seed).Press(madeUpGame ? "BTN_Join" : "BTN_FindGame");
+        table.RunFor(Constants::BotMultiplayerAutoconnectMinTime - 1);
+        EXPECT_EQ(table.HasStarted(0), madeUpGame);
+
+        table.RunUntil(0, [&] { return table.HasStarted(0); });
+        const BoardPlayer& bot = table.PM().GetPlayer(1);
+        EXPECT_TRUE(bot.IsBot());
+        EXPECT_THAT(bot.Name(), testing::MatchesRegex("Player[0-9]{4}"));
+        EXPECT_EQ(table.PM().Players().front() == &bot, madeUpGame);
+        EXPECT_EQ(table.PM().FindLocalPlayer()->Name(), "Ann");
+        table.RunUntil(0, [&] { return bot.LandId() != 0; }, 3 * Constants::PlayerMoveTime);
+    }
+}
+
+// The guest's request crosses the master's decision at some of these moments; each must end in a sound game.
+TEST(Lobby, AGuestEitherGetsASeatOrIsTurnedAwayWhenTheRosterIsBeingFixed) {
+    std::set<int> rosterSizes;
+    for (float late = -0.8f; late < 1.6f; late += 0.4f) {
+        TestTable table(3);
+        Lobby::Host(table.Rig(0), "Pier", 4);
+        table.RunUntil(1, [&] { return Lobby::Join(table.Rig(1), "Pier"); });
+        table[0].line->delay = table[2].line->delay = 0.4f;
+        table.RunFor(Constants::PlayersConnectedAutostartDelayValue + late);
+        Lobby::Join(table.Rig(2), "Pier");
+        table.RunFor(15);
+
+        table.OnAll([&] {
+            ASSERT_TRUE(table.Turn().IsGameStarted());
+            EXPECT_EQ(table.PM().NumberOfPlayers(), table.Net(0).CurrentRoom().PlayerCount());
+            EXPECT_FALSE(table.PM().PlayWithBots());
+            rosterSizes.insert(table.PM().NumberOfPlayers());
+        });
+        table.ExpectAgreement();
+    }
+    EXPECT_THAT(rosterSizes, ElementsAre(2, 3));
+}
+
+TEST(Lobby, WhoeverLosesTheGameToALeaverOrToTheLineIsToldInTheMenu) {
+    TestTable table(2);
+    Lobby::Host(table.Rig(0), "Pier", 3);
+    table.RunUntil(1, [&] { return Lobby::Join(table.Rig(1), "Pier"); });
+    table.RunFor(2);
+    table[1].line->Cut();
+    table.RunFor(2);
+
+    for (const int device : {0, 1}) {
+        EXPECT_EQ(table.Rig(device).WindowState(), UI::EState::MessageWindow);
+        EXPECT_EQ(ShowsText(table.Rig(device), "ConnectionLost"), device == 1);
+    }
+}
+
+TEST(Chat, TheLobbyShowsTheHistoryAndThenNewLines) {
+    TestTable table(1);
+    const auto say = [&](int device, std::string_view text) {
+        table.RunFor(1);
+        table.Press(device, "LobbyChat/BTN_LogUp");
+        table.RunFor(1);
+        table.Rig(device).Type("INPT_Chat", text);
+        table.Press(device, "BTN_Send");
+        table.RunFor(1);
+    };
+    say(0, "Anyone?");
+    table.Add("Bea");
+    say(1, "Me");
+    for (const int device : {0, 1})
+        EXPECT_THAT(table.Rig(device).Find("LobbyChat").GetComponent<LobbyChatLog>()->List(),
+                    ElementsAre("<b>Player0</b> : Anyone?", "<b>Bea</b> : Me"));
+}
+
+TEST(Chat, ALateJoinerGetsTheRoomsLinesAsUnread) {
+    TestTable table(2);
+    Lobby::Host(table.Rig(0), "Den", 2, "key");
+    table.Press(0, "BTN_ChatOpen");
+    table.RunFor(1);
+    for (const auto* text : {"one", "", "two"}) {
+        table.Rig(0).Type("INPT_Chat", text);
+        table.Press(0, "BTN_Send");
+    }
+    table.RunUntil(1, [&] { return Lobby::Join(table.Rig(1), "Den", "key"); });
+    table.RunFor(2);
+
+    const auto& log = *table.Rig(1).Find("GameChat").GetComponent<GameChatLog>();
+    EXPECT_THAT(log.List(), ElementsAre(HasSubstr("Player0</color></b> : one"), HasSubstr("two")));
+    EXPECT_EQ(table.Rig(1).TextOf("TXT_NewMessages"), "2");
+    table.Press(1, "BTN_ChatOpen");
+    EXPECT_EQ(log.NewMessegesCount(), 0);
+
+    EXPECT_THAT(log.StripStringWrapWords("<b>Ян</b> : я", 6), ElementsAre("<b>Ян</b> : я"));
+    EXPECT_THAT(log.StripStringWrapWords("<b>Ян</b> : привет всем", 6), ElementsAre("<b>Ян</b> : п", "ривет ", "всем"));
+}
+
+} // namespace
+} // namespace vc
