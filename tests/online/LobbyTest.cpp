@@ -14,7 +14,8 @@ bool ShowsText(GameRig& rig, std::string_view key) {
     const Application::Scope scope(rig.Game());
     bool shown = false;
     App().Scenes().Root().Search(SceneObject::EMatch::Any, {}, [&](const SceneObject& object) {
-        return shown = object.Has("caption") && object.IsVisible() && Text(object).GetText() == Localization::GetText(key);
+        return shown =
+                   object.Has("caption") && object.IsVisible() && Text(object).GetText() == Localization::GetText(key);
     });
     return shown;
 }
@@ -92,7 +93,8 @@ TEST(Lobby, ALonePlayerGetsTheComputerPlayerByEitherRoad) {
         EXPECT_THAT(bot.Name(), testing::MatchesRegex("Player[0-9]{4}"));
         EXPECT_EQ(table.PM().Players().front() == &bot, madeUpGame);
         EXPECT_EQ(table.PM().FindLocalPlayer()->Name(), "Ann");
-        table.RunUntil(0, [&] { return bot.LandId() != 0; }, 3 * Constants::PlayerMoveTime);
+        table.RunUntil(
+            0, [&] { return bot.LandId() != 0; }, 3 * Constants::PlayerMoveTime);
     }
 }
 

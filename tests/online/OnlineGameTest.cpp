@@ -124,7 +124,8 @@ TEST(OnlineGame, AnIdlePlayerIsRolledForAndThenLosesTheTurn) {
     game.On(game.mover, [] { PrepareRoll(1, 2); });
     game.RunUntil(game.onlooker, [] { return Game::Turn().WasRoll(); });
     EXPECT_NEAR(game.On(game.onlooker, [] { return Game::SM().Timer(); }), Constants::PlayerBeforeAutomoveTime, 0.5);
-    game.RunUntil(game.onlooker, [&] { return game.TurnNumber(game.onlooker) > game.firstTurn; }, 20);
+    game.RunUntil(
+        game.onlooker, [&] { return game.TurnNumber(game.onlooker) > game.firstTurn; }, 20);
     game.RunFor(10);
 
     EXPECT_FALSE(game.On(game.onlooker, [] { return Game::Turn().WasRoll(); }));
@@ -181,8 +182,9 @@ TEST(OnlineGame, BiddersWhoDoNothingPassWhenTheirTimeIsUp) {
     game.RunFor(2 * Constants::AuctionTimerStartValue - 1);
     EXPECT_EQ(game.Money(game.mover), Constants::PlayerMoneyStartValue);
     game.RunFor(2);
-    EXPECT_EQ(game.Money(game.mover), Constants::PlayerMoneyStartValue - game.On(Master, [] { return Game::AM().HighBetValue(); }));
-EXPECT_LT(game.Money(game.mover), Constants::PlayerMoneyStartValue);
+    EXPECT_EQ(game.Money(game.mover),
+              Constants::PlayerMoneyStartValue - game.On(Master, [] { return Game::AM().HighBetValue(); }));
+    EXPECT_LT(game.Money(game.mover), Constants::PlayerMoneyStartValue);
     game.ExpectAgreement();
 }
 
@@ -208,7 +210,8 @@ TEST(OnlineGame, WhoeverLeavesAtWhateverMomentTheOthersPlayOn) {
         {"trade",
          [](Game& game) {
              game.Post(game.mover, EInteraction::TradeBtnPressed,
-                       game.On(game.mover, [&] { return &BoardRig::Player(game.onlooker); }), std::vector<PropertyLand*>());
+                       game.On(game.mover, [&] { return &BoardRig::Player(game.onlooker); }),
+                       std::vector<PropertyLand*>());
              game.RunFor(1);
              game.Post(game.mover, EInteraction::TradeDealBtnPressed);
              game.RunUntil(game.onlooker, [] { return UI::IsTradeWnd(); });
@@ -246,7 +249,8 @@ TEST(OnlineGame, ADebtIsSettledOnceAndOnlyWhenTheDebtorGoes) {
         const int rent = Cash - game.Money(game.mover);
         game[debtorLeaves ? game.mover : Master].line->Cut();
         game.RunFor(5);
-        EXPECT_EQ(game.Money(game.onlooker, game.onlooker), Constants::PlayerMoneyStartValue + (debtorLeaves ? rent : Cash));
+        EXPECT_EQ(game.Money(game.onlooker, game.onlooker),
+                  Constants::PlayerMoneyStartValue + (debtorLeaves ? rent : Cash));
     }
 }
 

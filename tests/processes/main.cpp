@@ -57,7 +57,8 @@ private:
     void Hear(const GameEventArgs& e) {
         _started |= e.Message == EMessage::BoardGameStarted;
         if (e.Message == EMessage::ChatMessageSent) std::cout << e.Data0.As<std::string>() << '\n';
-        if (e.Message == EMessage::NextCurrentPlayerSetted && ++_turns <= Turns) std::cout << GameState::Complete() << '\n';
+        if (e.Message == EMessage::NextCurrentPlayerSetted && ++_turns <= Turns)
+            std::cout << GameState::Complete() << '\n';
     }
 
     GameRig _rig;

@@ -28,7 +28,8 @@ OnlineClient::OnlineClient(std::shared_ptr<SimulatedLine> line, std::uint64_t se
     const auto prepare = [&](Application& application) {
         application.Provide<Dialer>(_line);
         _watcher = std::make_unique<GameWatcher>(_report, trace);
-        _refusals = Network::Instance().calls.OnRefused.Subscribe([this](const std::string& why) { _watcher->Note(why); });
+        _refusals =
+            Network::Instance().calls.OnRefused.Subscribe([this](const std::string& why) { _watcher->Note(why); });
     };
     _rig = std::make_unique<GameRig>(GameRig::Options{.seed = _random.Next(), .prepare = prepare});
     _person = std::make_unique<ScriptedPerson>(*_rig, *_watcher, _random.Next(), _plan.temper);

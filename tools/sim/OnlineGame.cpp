@@ -70,7 +70,8 @@ GameReport OnlineGame::Play() {
 
 void OnlineGame::Launch(const OnlineClient::Plan& plan) {
     const std::size_t number = _clients.size();
-    _clients.push_back(std::make_unique<OnlineClient>(_network.AddLine(), _random.Next(), plan, number == 0 ? _trace : nullptr));
+    _clients.push_back(
+        std::make_unique<OnlineClient>(_network.AddLine(), _random.Next(), plan, number == 0 ? _trace : nullptr));
     _checks.push_back(Messenger::OnAction().Subscribe([this, number, checkpoint = 0](const GameEventArgs& e) mutable {
         if (e.Message == EMessage::NextCurrentPlayerSetted || e.Message == EMessage::BeforeRollDice)
             Compare(number, checkpoint++);
@@ -84,7 +85,8 @@ void OnlineGame::Compare(std::size_t client, std::size_t checkpoint) {
     auto state = GameState::Complete();
     if (checkpoint == _checkpoints.size()) return _checkpoints.push_back(std::move(state));
     if (state != _checkpoints[checkpoint])
-        _report.desyncs.push_back(fmt::format("On client {} {}", client, GameState::Difference(_checkpoints[checkpoint], state)));
+        _report.desyncs.push_back(
+            fmt::format("On client {} {}", client, GameState::Difference(_checkpoints[checkpoint], state)));
 }
 
 void OnlineGame::Strike() {
@@ -97,7 +99,8 @@ void OnlineGame::Strike() {
 // Those for whom the seats were meant have dropped out before they came, so it may wait for as long as it likes.
 bool OnlineGame::IsLeftWaiting(OnlineClient& client) const {
     const Room& room = client.Rig().Game().State<Network>().client.CurrentRoom();
-    return _faults && !client.Watcher().HasStarted() && client.IsInRoom() && room.open && room.PlayerCount() < room.maxPlayers;
+    return _faults && !client.Watcher().HasStarted() && client.IsInRoom() && room.open &&
+           room.PlayerCount() < room.maxPlayers;
 }
 
 std::optional<GameReport::EEnd> OnlineGame::Ending() {

@@ -7,7 +7,8 @@
 namespace vc {
 
 /// One game of whole clients and the real service logic, from the lobby to the results. Each client notes its state at
-/// every change of player and at every roll, which all of them reach at the same step of the room; the notes must agree.
+/// every change of player and at every roll, which all of them reach at the same step of the room; the notes must
+/// agree.
 class OnlineGame {
 public:
     /// `trace` may be null; it follows the first client.

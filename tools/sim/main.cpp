@@ -13,7 +13,8 @@ using namespace vc;
 
 namespace {
 
-constexpr const char* Usage = R"(Usage: vellocarta-sim [--games N] [--seed S] [--resume | --online [--faults]] [--trace FILE]
+constexpr const char* Usage =
+    R"(Usage: vellocarta-sim [--games N] [--seed S] [--resume | --online [--faults]] [--trace FILE]
   --games N     how many games to play (1); game number i has the seed S + i
   --seed S      the first game's seed (1)
   --resume      stop the application at random moments, and compare the resumed game with the saved one
@@ -87,7 +88,7 @@ struct Totals {
                 {"stalled", stalled},
                 {"errors", errors},
                 {"violations", violations},
-{"desyncs", desyncs},
+                {"desyncs", desyncs},
                 {"game_seconds", std::llround(seconds)},
                 {"cpu_seconds", std::round(100.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC) / 100}};
     }
@@ -112,7 +113,9 @@ bool PlayGames(const Options& options) {
     Totals totals;
     for (std::uint64_t game = 0; game < options.games; ++game) {
         if (trace) trace->BeginGame(static_cast<int>(game));
-        const GameReport report = options.online ? OnlineGame(options.seed + game, options.faults, trace.get()).Play() : OneDeviceGame(options.seed + game, options.resume, trace.get()).Play();
+        const GameReport report = options.online
+                                      ? OnlineGame(options.seed + game, options.faults, trace.get()).Play()
+                                      : OneDeviceGame(options.seed + game, options.resume, trace.get()).Play();
         if (!report.IsClean()) PrintFailure(options.seed + game, report);
         totals.Add(report);
     }
