@@ -18,7 +18,6 @@ Node {
 
     readonly property var pose: Poses.pose(reaction, progress)
     readonly property color wool: ToyColors.vivid(color)
-    readonly property color feathers: "#343a56"
 
     component Limb: Toy {
         gloss: 0.25
@@ -36,13 +35,13 @@ Node {
             eulerRotation: Qt.vector3d(-puffin.pose.lean, 0, puffin.pose.sway)
             scale: Qt.vector3d(1 + puffin.pose.squash / 2, 1 - puffin.pose.squash, 1 + puffin.pose.squash / 2)
 
-            Limb { tint: puffin.wool; detail: puffin.detail; PuffinBody { color: puffin.feathers } }
+            Limb { tint: puffin.wool; detail: puffin.detail; PuffinBody { color: ToyColors.feathers } }
             Limb {
                 id: wing
                 position: Qt.vector3d(1.95, 3.6, 0)
                 eulerRotation: Qt.vector3d(puffin.pose.rightReach, 0, 24 + puffin.pose.rightWing)
                 tint: puffin.wool; detail: puffin.detail
-                PuffinWing { color: puffin.feathers }
+                PuffinWing { color: ToyColors.feathers }
             }
             Model {
                 position: Qt.vector3d(-1.95, 3.6, 0)
@@ -54,7 +53,7 @@ Node {
                 y: 4.4
                 eulerRotation: Qt.vector3d(-puffin.pose.nod, puffin.pose.turn, puffin.pose.tilt)
 
-                Limb { y: 1.4; tint: puffin.wool; detail: puffin.detail; PuffinHead { color: puffin.feathers } }
+                Limb { y: 1.4; tint: puffin.wool; detail: puffin.detail; PuffinHead { color: ToyColors.feathers } }
                 Limb {
                     position: Qt.vector3d(0, 0.85, -1.75); eulerRotation.x: -24 * puffin.pose.beak; detail: puffin.detail
                     PuffinBeak { stretch: [1.05, -0.55, 0.85] }

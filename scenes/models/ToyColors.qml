@@ -6,6 +6,7 @@ QtObject {
     readonly property color white: "#fffdf7"
     readonly property color cream: "#ffeccb"
     readonly property color ink: "#2b2a3d"
+    readonly property color feathers: "#343a56"
     readonly property color tyre: "#3d3f52"
     readonly property color steel: "#dfe6f0"
     readonly property color gold: "#ffcf4a"

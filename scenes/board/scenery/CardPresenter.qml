@@ -46,7 +46,7 @@ Node {
                 }
 
                 CharacterModel { id: near; color: presenter.color; reaction: act.state; progress: visible ? look.progress : 0; detail: 1.2 }
-                CharacterModel { id: far; color: presenter.color; detail: 0.4 }
+                DistantPuffin { id: far; tint: ToyColors.vivid(presenter.color) }
                 BlobShadow { radius: 2.2; altitude: 0 }
                 Burst {
                     y: 6; z: 3; look: Burst.Confetti; progress: act.state === "Happy" ? act.progress : 0

@@ -9,6 +9,9 @@ Node {
 
     property color color
 
+    Behaviour { type: "AudioSource"; property real volume: 0.45 }
+    Behaviour { type: "Firework"; property var clips: ["Firework1", "Firework2", "Firework3"] }
+
     Playhead { id: volley; duration: 3.4; looping: true }
 
     Repeater3D {

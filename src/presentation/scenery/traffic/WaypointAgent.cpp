@@ -1,16 +1,41 @@
 #include "presentation/scenery/traffic/WaypointAgent.h"
 
+#include "core/roots/RootGame.h"
+#include "core/sound/SoundManager.h"
 #include "engine/EnumName.h"
+#include "engine/audio/AudioSource.h"
 #include "presentation/scenery/SceneryRandom.h"
 #include "presentation/scenery/traffic/WaypointPath.h"
 
 namespace vc {
+namespace {
+
+SoundManager* SoundsOfBoard() {
+    const auto* board = RootBase::CurrentIfAny<RootGame>();
+    return board ? board->soundManager : nullptr;
+}
+
+} // namespace
 
 void WaypointAgent::Awake() {
     _movementSpeed = Setting("movementSpeed", _movementSpeed);
     _brakingSpeed = Setting("brakingSpeed", _brakingSpeed);
     _rotationSpeed = Setting("rotationSpeed", _rotationSpeed);
     _rotationMode = EnumFromName<ERotationMode>(Setting<std::string>("rotationMode", "None")).value();
+    StartEngine();
+}
+
+void WaypointAgent::StartEngine() {
+    _engine = GameObject().GetComponent<AudioSource>();
+    if (!_engine) return;
+    if (SoundManager* sounds = SoundsOfBoard())
+        sounds->AddDynamicSource(*_engine);
+    else
+        _engine->SetVolume(0);
+}
+
+void WaypointAgent::OnDestroy() {
+    if (SoundManager* sounds = SoundsOfBoard(); sounds && _engine) sounds->RemoveDynamicSource(*_engine);
 }
 
 void WaypointAgent::Start() {
