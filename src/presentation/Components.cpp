@@ -1,6 +1,7 @@
 #include "presentation/Components.h"
 
 #include "engine/ComponentRegistry.h"
+#include "presentation/scenery/Firework.h"
 #include "presentation/BoardSoundManager.h"
 #include "presentation/BoardViewComponents.h"
 #include "presentation/auction/AuctionView.h"
@@ -70,6 +71,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<WaypointPath>();
     RegisterBoardViewComponents(registry);
     registry.Add<BoardSoundManager>();
+    registry.Add<Firework>();
 }
 
 } // namespace vc

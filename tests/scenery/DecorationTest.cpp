@@ -1,3 +1,5 @@
+#include "core/profile/MenuSaveData.h"
+#include "engine/audio/AudioDevice.h"
 #include "scenery/SampleScene.h"
 
 namespace vc {
@@ -59,6 +61,23 @@ TEST(Decoration, EffectsAttachThemselvesAndLayersOutweighTheOrderWithinThem) {
         Model { objectName: "Smoke"; Sorted { property int sortingOrderInLayer: 5 } })");
     EXPECT_EQ(game.Node("Sparks").Position().x, 5);
     EXPECT_LT(game.Find("Sparks").Get<float>("depthBias"), game.Find("Smoke").Get<float>("depthBias"));
+}
+
+TEST(Firework, KeepsBangingWhileSoundIsOn) {
+    SampleScene game("FireworkDisplay {}");
+    AudioDevice& speaker = game.Game().Provide<AudioDevice>(AudioDevice::OpenLoopback());
+    const auto isHeardSoon = [&] {
+        // Longer than a whole round, so that what is heard belongs to a later one.
+        game.RunFor(6);
+        speaker.Render(5);
+        return game.RunUntil([&] {
+            const std::vector<float> samples = speaker.Render(GameRig::FrameSeconds);
+            return *std::max_element(samples.begin(), samples.end()) > 0.01f;
+        }, 4);
+    };
+    EXPECT_TRUE(isHeardSoon());
+    MenuSaveData::Settings::SetSoundEnabled(false);
+    EXPECT_FALSE(isHeardSoon());
 }
 
 } // namespace

@@ -19,8 +19,9 @@ Node {
     BigWheel { square: 14; position: Qt.vector3d(-46, 3.1, 12); eulerRotation.y: 0; scale: Qt.vector3d(1.4, 1.4, 1.4); running: false; seconds: scene.progress * 120 }
     HotAirBalloon { square: 16; position: Qt.vector3d(46, 42, -10); running: false; seconds: scene.progress * 36 }
 
-    DieModel { name: "BasicWhite"; edge: 9; position: Qt.vector3d(31, 5, 44); eulerRotation: Qt.vector3d(0, 152, 0); detail: 0.8 }
-    DieModel { name: "BasicRed"; edge: 9; position: Qt.vector3d(45, 4, 45); eulerRotation: Qt.vector3d(76, 25, 10); detail: 0.8 }
+    // Adrift off the beach.
+    DieModel { name: "BasicWhite"; edge: 7.5; position: Qt.vector3d(-16, 2.8 + 0.4 * Math.sin(scene.turn * 24), 68); eulerRotation: Qt.vector3d(-14, 152, 10); detail: 0.8 }
+    DieModel { name: "BasicRed"; edge: 7.5; position: Qt.vector3d(-3, 2.4 + 0.4 * Math.cos(scene.turn * 27), 74); eulerRotation: Qt.vector3d(18, 215, -16); detail: 0.8 }
 
     Repeater3D {
         model: 2

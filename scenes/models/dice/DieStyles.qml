@@ -21,7 +21,7 @@ QtObject {
         NumberPurpure: { body: "#9a55e8", ink: "#ffffff", marks: "numerals" },
         Brilliant:     { body: "#b8f0ff", ink: "#2a4fd6", marks: "gems", trim: "facets", accent: "#f0fdff", metal: 0.6 },
         Bronze:        { body: "#e0975a", ink: "#1d5f58", marks: "pips", trim: "frame", accent: "#ffc994", metal: 0.8 },
-        Golden:        { body: "#ffd24d", ink: "#d81f45", marks: "gems", trim: "frame", accent: "#fff3b8", metal: 0.8 },
+        Golden:        { body: "#ffc93d", ink: "#d81f45", marks: "gems", trim: "frame", accent: "#fff3b8", metal: 0.8 },
         Platinum:      { body: "#f4f1ff", ink: "#7a2fd6", marks: "gems", trim: "frame", accent: "#ffd970", metal: 0.7 },
         Silver:        { body: "#ccd6e4", ink: "#222c44", marks: "pips", trim: "frame", accent: "#ffffff", metal: 0.8 },
         Wooden:        { body: "#e0ab6c", ink: "#4d2a14", marks: "pips", trim: "grain", accent: "#c78a4c" },

@@ -1,7 +1,7 @@
 VARYING vec3 base;
 VARYING vec3 surfaceNormal;
 VARYING vec3 toEye;
-VARYING vec2 finish; // glow, metal
+VARYING vec3 finish; // glow, metal, and a slant across the model
 
 void MAIN()
 {
@@ -18,6 +18,8 @@ void MAIN()
     vec3 mirrored = reflect(-eye, normal);
     float height = mirrored.y + 0.35 * dot(mirrored, left);
     float surroundings = 0.56 + 0.62 * smoothstep(-0.3, 0.45, height) + 0.36 * smoothstep(-0.35, -1.0, height);
+    // A flat face would mirror one colour only, so a sheen wanders over it as it turns.
+    surroundings += 0.16 * sin(finish.z + height * 5.0) - 0.06;
     color = mix(color, base * mix(base, vec3(1.0), min(surroundings, 1.0)) * surroundings, finish.y);
 
     float edge = 1.0 - max(dot(normal, eye), 0.0);

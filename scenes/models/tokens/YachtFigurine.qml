@@ -16,13 +16,13 @@ Group {
             z: -0.5
             Tube { path: [[0, 0, 0], [0, 4.9, 0]]; radius: 0.11; rounded: true; color: ToyColors.wood }
             Group {
-                turn: [0, -112, 0]
+                turn: [0, -135, 0]
                 Tube { path: [[0, 1.05, 0], [2.7, 1.05, 0]]; radius: 0.09; sides: 6; color: ToyColors.wood }
                 Extrusion { outline: [[0.12, 1.15], [2.7, 1.15], [2.1, 2.7], [1.2, 3.9], [0.12, 4.6]]; depth: 0.2; bevel: 0.07 }
                 Extrusion { outline: [[0.12, 1.7], [2.5, 1.7], [2.25, 2.35], [0.12, 2.35]]; depth: 0.25; color: "white"; tinted: true }
                 Extrusion { outline: [[0, 4.5], [1, 4.8], [0, 5]]; depth: 0.08; color: ToyColors.coral }
             }
-            Extrusion { turn: [0, -90, 0]; outline: [[-0.2, 0.8], [-0.15, 4.2], [-1.5, 2.6], [-2.3, 0.6]]; depth: 0.2; bevel: 0.07; color: "white"; tinted: true }
+            Extrusion { turn: [0, -118, 0]; outline: [[-0.2, 0.8], [-0.15, 4.2], [-1.5, 2.6], [-2.3, 0.6]]; depth: 0.2; bevel: 0.07; color: "white"; tinted: true }
         }
     }
 }
