@@ -1,7 +1,6 @@
 #include "presentation/Components.h"
 
 #include "engine/ComponentRegistry.h"
-#include "presentation/scenery/Firework.h"
 #include "presentation/BoardSoundManager.h"
 #include "presentation/BoardViewComponents.h"
 #include "presentation/auction/AuctionView.h"
@@ -18,6 +17,7 @@
 #include "presentation/scenery/AttachableEffect.h"
 #include "presentation/scenery/Character.h"
 #include "presentation/scenery/FireWorkCreator.h"
+#include "presentation/scenery/Firework.h"
 #include "presentation/scenery/LODChanger.h"
 #include "presentation/scenery/Rotate.h"
 #include "presentation/scenery/Rotator.h"

@@ -70,10 +70,12 @@ TEST(Firework, KeepsBangingWhileSoundIsOn) {
         // Longer than a whole round, so that what is heard belongs to a later one.
         game.RunFor(6);
         speaker.Render(5);
-        return game.RunUntil([&] {
-            const std::vector<float> samples = speaker.Render(GameRig::FrameSeconds);
-            return *std::max_element(samples.begin(), samples.end()) > 0.01f;
-        }, 4);
+        return game.RunUntil(
+            [&] {
+                const std::vector<float> samples = speaker.Render(GameRig::FrameSeconds);
+                return *std::max_element(samples.begin(), samples.end()) > 0.01f;
+            },
+            4);
     };
     EXPECT_TRUE(isHeardSoon());
     MenuSaveData::Settings::SetSoundEnabled(false);

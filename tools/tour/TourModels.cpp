@@ -32,7 +32,7 @@ Rectangle {
                 id: tray
                 required property string modelData
                 width: sheet.width / 7; height: sheet.height * 0.15
-                distance: 7; elevation: 28; heading: 215
+                distance: 7; elevation: 28; heading: -35
                 DieModel { name: tray.modelData }
             }
         }

@@ -8,7 +8,7 @@ Node {
 
     data: [
         Figure { id: body },
-        Behaviour { type: "AudioSource"; property string clip: "Engine"; property bool loop: true; property bool placed: true; property real volume: 0.3 },
+        Behaviour { type: "AudioSource"; property string clip: "Engine"; property bool loop: true; property bool placed: true; property real volume: 0.25 },
         Behaviour {
             type: "WaypointAgent"
             property bool applyRandomMovementSpeed: true

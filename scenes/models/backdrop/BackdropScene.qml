@@ -17,11 +17,18 @@ Node {
     Figure { id: town; BackdropTown {} }
     GroundShadow { caster: town; level: 3.1; softness: 0.7; ground: Qt.rect(-52, 2, 104, 27) }
     BigWheel { square: 14; position: Qt.vector3d(-46, 3.1, 12); eulerRotation.y: 0; scale: Qt.vector3d(1.4, 1.4, 1.4); running: false; seconds: scene.progress * 120 }
-    HotAirBalloon { square: 16; position: Qt.vector3d(46, 42, -10); running: false; seconds: scene.progress * 36 }
+    HotAirBalloon { square: 16; position: Qt.vector3d(-10, 50, -10); running: false; seconds: scene.progress * 36 }
 
     // Adrift off the beach.
-    DieModel { name: "BasicWhite"; edge: 7.5; position: Qt.vector3d(-16, 2.8 + 0.4 * Math.sin(scene.turn * 24), 68); eulerRotation: Qt.vector3d(-14, 152, 10); detail: 0.8 }
-    DieModel { name: "BasicRed"; edge: 7.5; position: Qt.vector3d(-3, 2.4 + 0.4 * Math.cos(scene.turn * 27), 74); eulerRotation: Qt.vector3d(18, 215, -16); detail: 0.8 }
+    Figure {
+        Group {
+            places: [[-16, 0.1, 68], [-3, 0.15, 74]]; glow: 1; color: "#e2faff"
+            Cylinder { radius: 5.8; height: 0; sides: 20 }
+            Lathe { profile: [[7.4, 0], [6.9, 0]]; sides: 20 }
+        }
+    }
+    DieModel { name: "BasicWhite"; edge: 7.5; position: Qt.vector3d(-16, 2.2 + 0.4 * Math.sin(scene.turn * 24), 68); eulerRotation: Qt.vector3d(-14, 152, 10); detail: 0.8 }
+    DieModel { name: "BasicRed"; edge: 7.5; position: Qt.vector3d(-3, 2 + 0.4 * Math.cos(scene.turn * 27), 74); eulerRotation: Qt.vector3d(18, 215, -16); detail: 0.8 }
 
     Repeater3D {
         model: 2
@@ -42,7 +49,7 @@ Node {
         x: 30 * Math.sin(scene.turn)
 
         Group {
-            places: [[-240, 122, -420, 0, 1.3], [-80, 88, -520, 180, 0.8], [110, 142, -460, 0, 1], [290, 85, -480, 180, 1.2], [-400, 90, -520], [460, 170, -450]]
+            places: [[-290, 44, -520, 0, 1.2], [-120, 40, -540, 180, 0.7], [12, 118, -480, 0, 0.8], [120, 44, -520, 180], [250, 50, -500, 0, 0.8], [-450, 95, -520], [400, 120, -450]]
             stretch: [1.25, 1, 0.5]; glow: 0.72
 
             Sphere { radius: 17; dome: true; sides: 18; places: [[0, 0, 0, 0, 1.25], [-21, 0, 2, 0, 0.8], [22, 0, 3, 0, 0.9], [38, 0, 0, 0, 0.45], [-35, 0, 0, 0, 0.4]] }

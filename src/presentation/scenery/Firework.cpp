@@ -13,7 +13,8 @@ constexpr float NextFireworkMinPause = 0.2f, NextFireworkMaxPause = 2.5f;
 } // namespace
 
 void Firework::Start() {
-    if (auto clips = Setting<std::vector<std::string>>("clips"); !clips.empty()) StartRoutine(PlayClips(std::move(clips)));
+    if (auto clips = Setting<std::vector<std::string>>("clips"); !clips.empty())
+        StartRoutine(PlayClips(std::move(clips)));
 }
 
 Routine Firework::PlayClips(std::vector<std::string> clips) {
