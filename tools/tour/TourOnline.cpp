@@ -58,11 +58,11 @@ void PlayTurn(Tour& tour, OnlineTable& table) {
             table.Press(Friend, "BTN_ChatOpen");
             table.RunFor(0.5f);
             Say(table, Friend, "That one had my name on it. Good luck!");
-            tour.Shot(UI::EState::MainBoardWindow, "online-watching");
+            tour.Shot(UI::EState::TurnWindow, "online-watching");
             table.Press(Us, "BTN_ChatOpen");
             table.RunFor(0.5f);
             Say(table, Us, "You too!");
-            tour.Shot(UI::EState::MainBoardWindow, "online-chat");
+            tour.Shot(UI::EState::TurnWindow, "online-chat");
             table.Press(Us, "BTN_ChatClose");
         }
         table.Press(mover, "BTN_TurnOver");
