@@ -59,6 +59,8 @@ const std::map<std::string, Habit, std::less<>> Habits{
 };
 
 Habit HabitOf(const Selectable& control) {
+    // The sheets of the outside services lie on the overlay, and any answer gets them out of the way.
+    if (IsBelow(control, App().Overlay())) return {Willing, 0};
     const std::string name = control.Name();
     if (const auto found = Habits.find(name); found != Habits.end()) return found->second;
     if (name.starts_with("BTN_N")) return {10, 0};
@@ -113,9 +115,14 @@ float Foolish(const Selectable& control) {
     return HabitOf(control).foolish;
 }
 
+bool IsBelow(SceneObject object, const SceneObject& ancestor) {
+    while (object && object != ancestor) object = object.Parent();
+    return static_cast<bool>(object);
+}
+
 bool IsForbidden(const Selectable& control) {
-    const std::string name = control.Name();
-    return name == "BTN_GoToMenu" || name == "BTN_ReturnToMenu" || name == "BTN_OfferBuy";
+    constexpr std::string_view Names[] = {"BTN_GoToMenu", "BTN_ReturnToMenu", "BTN_Buy", "BTN_Open", "BTN_Rate"};
+    return std::count(std::begin(Names), std::end(Names), control.Name()) > 0;
 }
 
 } // namespace vc::Inclinations

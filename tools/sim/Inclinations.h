@@ -16,4 +16,6 @@ float Foolish(const Selectable& control);
 /// The control would leave the game or spend real money.
 bool IsForbidden(const Selectable& control);
 
+bool IsBelow(SceneObject object, const SceneObject& ancestor);
+
 } // namespace vc::Inclinations

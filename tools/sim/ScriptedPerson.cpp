@@ -15,14 +15,9 @@ constexpr float LongestThought = 0.8f, LongestWait = 3, LongestHold = 2;
 constexpr float Restlessness = 2;
 constexpr float FidgetChance = 0.15f, DoubleTapChance = 0.3f, LongPressChance = 0.1f;
 
-bool IsBelow(SceneObject object, const SceneObject& ancestor) {
-    while (object && object != ancestor) object = object.Parent();
-    return static_cast<bool>(object);
-}
-
 /// Keeps only the controls below `cover`, if there are any.
 void KeepUncovered(std::vector<Selectable>& controls, const SceneObject& cover) {
-    const auto isCovered = [&cover](const Selectable& control) { return !IsBelow(control, cover); };
+    const auto isCovered = [&cover](const Selectable& control) { return !Inclinations::IsBelow(control, cover); };
     if (!std::all_of(controls.begin(), controls.end(), isCovered)) std::erase_if(controls, isCovered);
 }
 
