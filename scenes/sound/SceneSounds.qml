@@ -9,12 +9,13 @@ Item {
     /// The clips that the scene can play, besides those of every scene.
     property var clips: []
     property string music
+    readonly property var gameSounds: ["BtnPressed", "KeyAdded", "Audience", "AudienceClapping", "Flapper", "Indignation"].concat(sounds.clips)
 
     objectName: "SoundManager"
 
     Behaviour {
         type: sounds.managerClass
-        readonly property var gameSounds: ["BtnPressed", "KeyAdded", "Audience", "AudienceClapping", "Flapper", "Indignation"].concat(sounds.clips)
+        readonly property var gameSounds: sounds.gameSounds
     }
 
     Item { objectName: "OneShots"; Behaviour { type: "AudioSource" } }

@@ -7,7 +7,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <future>
 #include <map>
 #include <set>
@@ -43,6 +44,17 @@ private:
     std::future<AudioClip> _decoding;
     ALuint _id = 0;
 };
+
+/// Where there is no device, the system's sound libraries each print a page about it.
+ALCdevice* OpenQuietly() {
+    const int console = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (console >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(console, STDERR_FILENO);
+    close(console);
+    close(nowhere);
+    return device;
+}
 
 } // namespace
 
@@ -123,7 +135,7 @@ private:
 AudioDevice::~AudioDevice() = default;
 
 std::shared_ptr<AudioDevice> AudioDevice::OpenDefault() {
-    auto context = Context::Open(alcOpenDevice(nullptr), nullptr, std::launch::async);
+    auto context = Context::Open(OpenQuietly(), nullptr, std::launch::async);
     return std::shared_ptr<AudioDevice>(context ? new AudioDevice(std::move(context)) : nullptr);
 }
 

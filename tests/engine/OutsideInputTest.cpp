@@ -1,0 +1,62 @@
+#include "engine/Markup.h"
+#include "engine/Picture.h"
+#include "engine/Random.h"
+#include "engine/Utf8.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <gmock/gmock.h>
+#include <set>
+
+namespace vc {
+namespace {
+
+TEST(Markup, LetsOnlyBoldAndColourThroughAndBalancesThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>A</b> <color=#004D8F80>B</color>", "<b>A</b> <font color=\"#80004D8F\">B</font>"},
+        {"<img src=\"file:///etc/passwd\">", "&lt;img src=\"file:///etc/passwd\"&gt;"},
+        {"<a href=x>&amp;</a>", "&lt;a href=x&gt;&amp;amp;&lt;/a&gt;"},
+        {"<color=red\" size=\"7>x", "&lt;color=red\" size=\"7&gt;x"},
+        {"<b><color=black>open", "<b><font color=\"black\">open</font></b>"},
+        {"</color></b>a < b\n", "a &lt; b<br>"},
+    };
+    for (const auto& [text, styled] : cases) EXPECT_EQ(Markup::ToStyledText(text), styled);
+}
+
+TEST(Utf8, CountsCutsAndCasesCharacters) {
+    EXPECT_EQ(Utf8::Length("Їжак🦔"), 5);
+    EXPECT_EQ(Utf8::Substring("Їжак🦔!", 3, 2), "к🦔");
+    EXPECT_EQ(Utf8::Substring("Ї", 5), "");
+    EXPECT_EQ(Utf8::ToUpper("їжак"), "ЇЖАК");
+}
+
+std::vector<std::uint8_t> Encoded(int side, const char* format) {
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer file;
+    image.save(&file, format);
+    return {file.data().begin(), file.data().end()};
+}
+
+TEST(Picture, IsDecodedOnlyFromSmallSoundPngOrJpeg) {
+    EXPECT_TRUE(Picture::Decode(Encoded(320, "png")));
+    EXPECT_TRUE(Picture::Decode(Encoded(320, "jpeg")));
+    EXPECT_FALSE(Picture::Decode(Encoded(8, "bmp")));
+    EXPECT_FALSE(Picture::Decode(Encoded(Picture::MaxSide + 1, "png")));
+
+    auto bytes = Encoded(320, "png");
+    EXPECT_FALSE(Picture::Decode(std::span(bytes).first(60)));
+    bytes.resize(Picture::MaxBytes + 1);
+    EXPECT_FALSE(Picture::Decode(bytes));
+}
+
+TEST(Random, CoversItsRangeAndNoMore) {
+    Random random(1);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 200; ++draw) drawn.insert(random.Range(-1, 3));
+    EXPECT_THAT(drawn, testing::ElementsAre(-1, 0, 1, 2));
+    EXPECT_EQ(random.Range(5, 5), 5);
+}
+
+} // namespace
+} // namespace vc
