@@ -9,6 +9,7 @@ namespace vc {
 
 void AppWindow::PrepareProcess() {
     QCoreApplication::setApplicationName("vellocarta");
+    QGuiApplication::setDesktopFileName("biz.orvik.vellocarta");
     // Drawing on the main thread leaves the pace to the frame loop.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");

@@ -12,7 +12,8 @@ TEST(Bus, DeliversDepthFirstToTheHandlersAsTheyStoodWhenThePostBegan) {
     TestGame game({.scene = ""});
     std::vector<std::string> calls;
     const auto listener = [&calls](std::string name) {
-        return Messenger::OnAction().Subscribe([&calls, name](const GameEventArgs& e) { calls.push_back(name + ":" + std::string(NameOf(e.Message))); });
+        return Messenger::OnAction().Subscribe(
+            [&calls, name](const GameEventArgs& e) { calls.push_back(name + ":" + std::string(NameOf(e.Message))); });
     };
     Subscription cancelled, destroyed, added;
     const Subscription first = Messenger::OnAction().Subscribe([&](const GameEventArgs& e) {

@@ -10,7 +10,8 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr auto NewProfile = R"({"Player":{"OwnedTokenIds":[0],"OwnedDiceIds":[0],"Level":1,"Coins":0,"LifetimeCoins":0,"Keys":2}})";
+constexpr auto NewProfile =
+    R"({"Player":{"OwnedTokenIds":[0],"OwnedDiceIds":[0],"Level":1,"Coins":0,"LifetimeCoins":0,"Keys":2}})";
 
 TEST(Profile, AFirstStartGoesThroughTheLoadingSceneAndKeepsWhatItMakes) {
     auto game = std::make_unique<TestGame>(GameRig::Options{.scene = "Loading"});
@@ -31,7 +32,8 @@ TEST(Profile, AFirstStartGoesThroughTheLoadingSceneAndKeepsWhatItMakes) {
 
 TEST(Profile, UnreadableDataGivesWayToDefaults) {
     const auto store = TestGame().Store();
-    for (const char* stored : {"", "{", "[]", R"({"Player":3})", R"({"Player":{"Keys":-1}})", R"({"Player":{"OwnedDiceIds":7}})", R"({"Player":{"Coins":1e99}})"}) {
+    for (const char* stored : {"", "{", "[]", R"({"Player":3})", R"({"Player":{"Keys":-1}})",
+                               R"({"Player":{"OwnedDiceIds":7}})", R"({"Player":{"Coins":1e99}})"}) {
         store->SetEncrypted("Data", stored);
         store->SetInt("[Settings]LanguageIndex", 3);
         store->SetInt("[Customization]SelectedTokenId", 5);
@@ -48,7 +50,9 @@ TEST(Profile, CurrenciesAreClampedAndAnnounced) {
     MessageRecorder posts;
     for (const int keys : {3, 3, -4}) PlayerProgress::SetKeys(keys);
     for (const int coins : {150, 100}) PlayerProgress::SetCoins(coins);
-    EXPECT_THAT(posts.Take(), ElementsAre("CurrencyKeysAdded(3)", "CurrencyKeysChanged(3)", "CurrencyKeysChanged(0)", "CurrencyLifetimeCoinsChanged(150)", "CurrencyCoinsChanged(150)", "CurrencyCoinsChanged(100)"));
+    EXPECT_THAT(posts.Take(), ElementsAre("CurrencyKeysAdded(3)", "CurrencyKeysChanged(3)", "CurrencyKeysChanged(0)",
+                                          "CurrencyLifetimeCoinsChanged(150)", "CurrencyCoinsChanged(150)",
+                                          "CurrencyCoinsChanged(100)"));
     EXPECT_EQ(game.TextOf("TXT_KeysValue"), "0");
     EXPECT_TRUE(game.Find("IMG_KeysExclamationMark").IsVisible());
 }

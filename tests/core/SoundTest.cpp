@@ -5,7 +5,6 @@
 #include "support/TestBoard.h"
 #include "support/TestGame.h"
 
-
 namespace vc {
 namespace {
 
@@ -59,7 +58,9 @@ TEST(Sound, TheBoardIsQuietWhileItSetsUpAndHasAClipForEverySquare) {
 
 TEST(Sound, NoClipIsMissingOrClippedAndNoLoopHasASeam) {
     TestBoard board("HH");
-    const auto decode = [](const std::string& name) { return AudioClip::Decode(Resources::Load(AudioClip::PathOf(name))); };
+    const auto decode = [](const std::string& name) {
+        return AudioClip::Decode(Resources::Load(AudioClip::PathOf(name)));
+    };
     for (const std::string& name : board.Find("SoundManager").Get<std::vector<std::string>>("gameSounds")) {
         const AudioClip clip = decode(name);
         const auto [lowest, highest] = std::minmax_element(clip.samples.begin(), clip.samples.end());

@@ -15,13 +15,15 @@ using testing::Pair;
 
 std::set<std::string> Captures(const QString& text, const char* pattern) {
     std::set<std::string> captures;
-    for (const auto& match : QRegularExpression(pattern).globalMatch(text)) captures.insert(match.captured(1).toStdString());
+    for (const auto& match : QRegularExpression(pattern).globalMatch(text))
+        captures.insert(match.captured(1).toStdString());
     return captures;
 }
 
 std::map<std::string, std::set<std::string>> PlaceholdersByKey(const Language& language) {
     std::map<std::string, std::set<std::string>> placeholders;
-    for (const auto& [key, text] : language.data) placeholders[key] = Captures(QString::fromStdString(text), R"((\{\d+\}|^$))");
+    for (const auto& [key, text] : language.data)
+        placeholders[key] = Captures(QString::fromStdString(text), R"((\{\d+\}|^$))");
     return placeholders;
 }
 
@@ -43,10 +45,12 @@ TEST(Texts, EveryKeyThatCodeOrScenesNameExists) {
     const TestGame game({.scene = ""});
     std::size_t named = 0;
     for (const char* folder : {"/src", "/scenes"}) {
-        for (QDirIterator files(QString(SOURCE_FOLDER) + folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        for (QDirIterator files(QString(SOURCE_FOLDER) + folder, QDir::Files, QDirIterator::Subdirectories);
+             files.hasNext();) {
             QFile file(files.next());
             ASSERT_TRUE(file.open(QFile::ReadOnly));
-            for (const std::string& key : Captures(file.readAll(), R"re((?:Get(?:Formatted)?Text\(\s*|\b(?:key|\w+Key): )"([^"]+)"(?!\s*\+))re")) {
+            for (const std::string& key : Captures(
+                     file.readAll(), R"re((?:Get(?:Formatted)?Text\(\s*|\b(?:key|\w+Key): )"([^"]+)"(?!\s*\+))re")) {
                 EXPECT_TRUE(Localization::HasText(key)) << key << " in " << file.fileName().toStdString();
                 ++named;
             }
@@ -59,10 +63,12 @@ TEST(Texts, OddLinesKeysAndPlaceholdersDoNoHarm) {
     TestGame game({.scene = ""});
     EXPECT_THAT(Language::Parse("a=1=2\r\n\r\nno sign\nb =3\na=again"), ElementsAre(Pair("a", "1"), Pair("b ", "3")));
     EXPECT_EQ(Localization::GetText("Nonesuch"), "Nonesuch");
-    EXPECT_THAT(game.TakeErrors(), ElementsAre("Found duplicated key <b>a</b>", "Invalid localized key <b>Nonesuch</b>"));
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre("Found duplicated key <b>a</b>", "Invalid localized key <b>Nonesuch</b>"));
 
     const std::string arguments[] = {"{1}", "b"};
-    EXPECT_EQ(Localization::Format("{1}{0} {2} {x} {} {99999999999999999999999} {", arguments), "b{1} {2} {x} {} {99999999999999999999999} {");
+    EXPECT_EQ(Localization::Format("{1}{0} {2} {x} {} {99999999999999999999999} {", arguments),
+              "b{1} {2} {x} {} {99999999999999999999999} {");
     EXPECT_THROW(Localization::ChangeLanguage("de"), std::invalid_argument);
 }
 

@@ -29,12 +29,14 @@ protected:
         GameWindow { objectName: "Normal"; uiState: "NewGameWindow" }
         GameWindow { objectName: "Additive"; uiState: "KeysWindow"; type: "Additive" }
         GameWindow { objectName: "Modal"; uiState: "MessageWindow"; type: "Modal"; showDimmerLayer: true }
-        Dimmer { id: dimmer })", [](ComponentRegistry& registry) { registry.Add<RootBase>(); })};
+        Dimmer { id: dimmer })",
+                           [](ComponentRegistry& registry) { registry.Add<RootBase>(); })};
 };
 
 TEST_F(Windows, EachKindTreatsTheWindowBelowInItsOwnWay) {
     EXPECT_EQ(Shown(), "Main Bar ");
-    const std::pair<const char*, const char*> cases[] = {{"Normal", "Normal "}, {"Additive", "Main Additive "}, {"Modal", "(Main) Dimmer Modal "}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"Normal", "Normal "}, {"Additive", "Main Additive "}, {"Modal", "(Main) Dimmer Modal "}};
     for (const auto& [name, shown] : cases) {
         Open(name);
         Open(name);
@@ -58,14 +60,16 @@ TEST_F(Windows, ClearClosesFromTheTopAndABlockedStackDoesNothing) {
 
     stack.UnblockWindow();
     stack.Clear(_game.Find("Additive").GetComponent<Window>());
-    EXPECT_THAT(states.Take(), ElementsAre("UIStateChanged(20, 130)", "UIStateChanged(10, 20)", "UIStateChanged(120, 10)"));
+    EXPECT_THAT(states.Take(),
+                ElementsAre("UIStateChanged(20, 130)", "UIStateChanged(10, 20)", "UIStateChanged(120, 10)"));
     EXPECT_EQ(Shown(), "Main Additive ");
 }
 
 TEST_F(Windows, ALookupThatFindsNothingSaysWhatItLookedFor) {
     EXPECT_EQ(FindInTree<Window>(_game.Find("Root"), "Bar", false), nullptr);
     EXPECT_THAT([&] { FindInTree<Window>(_game.Find("Root"), "Bar"); },
-                testing::ThrowsMessage<std::runtime_error>("<b>Window</b> with name <b>Bar</b> not found in <b>Root</b> child game objects"));
+                testing::ThrowsMessage<std::runtime_error>(
+                    "<b>Window</b> with name <b>Bar</b> not found in <b>Root</b> child game objects"));
 }
 
 } // namespace

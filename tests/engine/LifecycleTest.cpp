@@ -55,7 +55,8 @@ TEST(Lifecycle, HooksRunInTreeOrderAndFollowTheActiveFlags) {
         Item { objectName: "A"; Behaviour { type: "Probe"; property Item hides: b } }
         Item { id: b; objectName: "B"; Behaviour { type: "Probe" } }
         Item { objectName: "Off"; Scene.active: false; View3D { Node { objectName: "C"; Behaviour { type: "Probe" } } } })"));
-    EXPECT_THAT(Notes(), ElementsAre("A.Awake", "A.Enable", "B.Awake", "B.Enable", "A.Start", "B.Disable", "B.Start", "A.Update"));
+    EXPECT_THAT(Notes(), ElementsAre("A.Awake", "A.Enable", "B.Awake", "B.Enable", "A.Start", "B.Disable", "B.Start",
+                                     "A.Update"));
 
     game.Find("Off").SetActive(true);
     EXPECT_THAT(Notes(), ElementsAre("C.Awake", "C.Enable"));
@@ -70,7 +71,8 @@ TEST(Lifecycle, AnErrorEndsOneCallAndTheFrameGoesOn) {
         Item { objectName: "B"; Behaviour { type: "Probe" } }
         Item { Behaviour { type: "Nonesuch" } width: missing })"));
     EXPECT_EQ(Notes().back(), "B.Update");
-    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("missing is not defined"), HasSubstr("Nonesuch"), "Probe: out of order"));
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre(HasSubstr("missing is not defined"), HasSubstr("Nonesuch"), "Probe: out of order"));
 }
 
 TEST(Lifecycle, KeptObjectsOutliveTheirSceneAndAHeldLoadWaits) {

@@ -36,7 +36,8 @@ protected:
     std::string _path = _folder.filePath("store").toStdString();
     EngineLog _log;
     std::vector<std::string> _reports;
-    Subscription _listening = _log.OnLine.Subscribe([this](auto, const std::string& text) { _reports.push_back(text); });
+    Subscription _listening =
+        _log.OnLine.Subscribe([this](auto, const std::string& text) { _reports.push_back(text); });
 };
 
 TEST_F(StoredPreferences, KeepTheirTypesAndTheirSecrets) {
@@ -112,7 +113,8 @@ TEST_F(StoredPreferences, AFullDiskIsReportedOnceAndTheWriteIsMadeUpFor) {
     preferences->SetInt("after", 4);
     preferences.reset();
     preferences = Open();
-    EXPECT_THAT((std::array{preferences->GetInt("old"), preferences->GetInt("during"), preferences->GetInt("after")}), ElementsAre(1, 3, 4));
+    EXPECT_THAT((std::array{preferences->GetInt("old"), preferences->GetInt("during"), preferences->GetInt("after")}),
+                ElementsAre(1, 3, 4));
 }
 
 TEST_F(StoredPreferences, AKillInAStreamOfSavesLeavesWholeValues) {

@@ -1,3 +1,4 @@
+#include "core/localization/Localization.h"
 #include "core/profile/MenuSaveData.h"
 #include "core/profile/PlayerProgress.h"
 #include "core/roots/RootBase.h"
@@ -30,7 +31,8 @@ TEST(Market, EveryItemHasItsTextsAndAProductThatTheStoreKnows) {
     const TestGame game;
     for (const CatalogueItem& item : ItemCatalogue::All()) {
         EXPECT_NE(item.Description(), item.ModelName());
-        EXPECT_TRUE(item.IsOwned() || (Products::Find(item.IdentificationProduct()) && item.PriceKin > 0)) << item.ModelName();
+        EXPECT_TRUE(item.IsOwned() || (Products::Find(item.IdentificationProduct()) && item.PriceKin > 0))
+            << item.ModelName();
     }
 }
 
@@ -72,7 +74,7 @@ TEST(Market, AKeyPackIsCreditedAndAFailedWalletPurchaseKeepsItsItemInView) {
     game.Press("BTN_Tokens");
     Step(game, 2);
     game.Press("BTN_BuyForKin");
-    EXPECT_EQ(game.TextOf("MessageWindow/TXT_Message"), "No connection to the server");
+    EXPECT_EQ(game.TextOf("MessageWindow/TXT_Message"), Localization::GetText("NoConnectionToServer"));
     game.Press("MessageWindow/BTN_OK");
     EXPECT_EQ(game.TextOf("TXT_ItemName"), "Runabout");
 }
@@ -116,7 +118,8 @@ TEST(Offers, RotateThroughTheBundlesThatAreStillAvailable) {
         int expected;
     };
     // The bundles' tokens are 1, 4, 3, 6 and 10.
-    const Case cases[] = {{0, {4}, 2}, {2, {6, 10}, 2}, {2, {3, 6, 10}, 1}, {4, {}, 0}, {4, {1}, 4}, {1, {1, 4, 3, 6, 10}, -1}};
+    const Case cases[] = {{0, {4}, 2}, {2, {6, 10}, 2}, {2, {3, 6, 10}, 1},
+                          {4, {}, 0},  {4, {1}, 4},     {1, {1, 4, 3, 6, 10}, -1}};
     TestGame game;
     for (const Case& each : cases) {
         RootBase::GP().Player.OwnedTokenIds = each.ownedTokens;

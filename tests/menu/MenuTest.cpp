@@ -50,7 +50,8 @@ TEST(Setup, TheBoardGetsTheSeatsAndTheMoney) {
 
     std::vector<std::string> players;
     for (const BoardPlayer* player : BoardShortcuts::PM().Players())
-        players.push_back(player->Name() + (player->IsBot() ? " computer " : " person ") + std::to_string(player->Money()));
+        players.push_back(player->Name() + (player->IsBot() ? " computer " : " person ") +
+                          std::to_string(player->Money()));
     EXPECT_THAT(players, testing::UnorderedElementsAre("Ольга person 4000", "Bot Yellow computer 4000"));
 }
 

@@ -8,10 +8,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <fcntl.h>
-#include <unistd.h>
 #include <future>
 #include <map>
 #include <set>
+#include <unistd.h>
 
 namespace vc {
 namespace {
