@@ -22,13 +22,13 @@ Node {
     // Adrift off the beach.
     Figure {
         Group {
-            places: [[-16, 0.1, 68], [-3, 0.15, 74]]; glow: 1; color: "#e2faff"
+            places: [[-16, 0.1, 66], [-3, 0.15, 71]]; glow: 1; color: "#e2faff"
             Cylinder { radius: 5.8; height: 0; sides: 20 }
             Lathe { profile: [[7.4, 0], [6.9, 0]]; sides: 20 }
         }
     }
-    DieModel { name: "BasicWhite"; edge: 7.5; position: Qt.vector3d(-16, 2.2 + 0.4 * Math.sin(scene.turn * 24), 68); eulerRotation: Qt.vector3d(-14, 152, 10); detail: 0.8 }
-    DieModel { name: "BasicRed"; edge: 7.5; position: Qt.vector3d(-3, 2 + 0.4 * Math.cos(scene.turn * 27), 74); eulerRotation: Qt.vector3d(18, 215, -16); detail: 0.8 }
+    DieModel { name: "BasicWhite"; edge: 7.5; position: Qt.vector3d(-16, 2.2 + 0.4 * Math.sin(scene.turn * 24), 66); eulerRotation: Qt.vector3d(-14, 152, 10); detail: 0.8 }
+    DieModel { name: "BasicRed"; edge: 7.5; position: Qt.vector3d(-3, 2 + 0.4 * Math.cos(scene.turn * 27), 71); eulerRotation: Qt.vector3d(18, 215, -16); detail: 0.8 }
 
     Repeater3D {
         model: 2
@@ -39,7 +39,7 @@ Node {
             required property int index
 
             eulerRotation.y: 360 * scene.progress + 180 * index - 35
-            Figure { position: Qt.vector3d(0, 0, 96); eulerRotation: Qt.vector3d(0, -90, 1.2 * Math.sin(scene.turn * 30)); shape: course.index ? trawler : sloop }
+            Figure { position: Qt.vector3d(0, 0, 88); scale: Qt.vector3d(0.8, 0.8, 0.8); eulerRotation: Qt.vector3d(0, -90, 1.2 * Math.sin(scene.turn * 30)); shape: course.index ? trawler : sloop }
         }
     }
     Component { id: sloop; SloopShape {} }
