@@ -41,7 +41,7 @@ TEST(Trade, SwapsSquaresMoneyAndCardsBothWays) {
     EXPECT_EQ(board.Player(Blue).Money(), 1930);
     EXPECT_EQ(board.Player(Red).Money(), 2070);
     EXPECT_EQ(board.Player(Green).Money(), 2000);
-    EXPECT_THAT(board.TakeLog(), ElementsAre("Blue offers Red a trade", "Red accepts the trade"));
+    EXPECT_THAT(board.TakeLog(), ElementsAre("Blue offers Red a trade.", "Red accepts the trade."));
     EXPECT_TRUE(UI::IsTurnWnd());
 
     Messenger::Notify(EInteraction::TradeDealBtnPressed);
@@ -110,7 +110,7 @@ TEST(Trade, LogsARefusalOnlyOfAnOfferThatWasMade) {
     board.Slide("TradeToPlayer/SLDR_Money", 500);
     OfferAndHandOver(board);
     board.Press("BTN_TradeCancel");
-    EXPECT_THAT(board.TakeLog(), ElementsAre("Blue offers Red a trade", "Red turns the trade down"));
+    EXPECT_THAT(board.TakeLog(), ElementsAre("Blue offers Red a trade.", "Red turns the trade down."));
     EXPECT_EQ(board.Player(Red).Money(), 2000);
     EXPECT_TRUE(UI::IsTurnWnd());
 }

@@ -13,7 +13,7 @@ constexpr auto Trade = UI::EState::TradeWindow;
 BoardRig& StartMidGame(Tour& tour) {
     BoardData save = BoardRig::Opening("HHBH");
     const std::pair<const char*, int> seats[] = {
-        {"Marguerite Wollstone", 1240}, {"Oskar", 865}, {"Нина", 1510}, {"Wim", 90}};
+        {"Marguerite Wolf", 1240}, {"Oskar", 865}, {"Нина", 1510}, {"Wim", 90}};
     for (int id = 0; id < std::ssize(seats); ++id)
         std::tie(save.playersData[id].name, save.playersData[id].money) = seats[id];
     BoardRig& game = tour.StartBoard(save);

@@ -56,6 +56,8 @@ Rectangle {
     Label {
         id: name
         objectName: "TXT_Name"
+        property bool mayElide: true
+        elide: Text.ElideRight
         x: badge.x + badge.width + Theme.gap - 4
         y: 10
         width: 300

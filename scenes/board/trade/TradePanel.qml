@@ -39,8 +39,10 @@ Item {
 
         Label {
             objectName: "TXT_Name"
+            property bool mayElide: true
+            elide: Text.ElideRight
             x: panel.holdsTrade ? arrow.x + arrow.width + Theme.smallGap : Theme.margin
-            width: head.width / 2 - x
+            width: head.width * 0.6 - x
             height: head.height
             bold: true
             size: Theme.buttonSize

@@ -67,7 +67,7 @@ void PlayerAuctionView::Reset() {
     ShowState(EState::Disabled);
     GameObject().Set("leading", false);
     GameObject().Set("playerColor", player->GetColor());
-    Find<Text>("TXT_Name").SetText(player->ShortenName());
+    Find<Text>("TXT_Name").SetText(player->Name());
     ShowMoney();
     _txtBetValue.SetText(Utils::CurrencySymbol() + "...");
     _sldrBet.SetMinValue(0);

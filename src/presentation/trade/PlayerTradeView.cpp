@@ -71,7 +71,7 @@ void PlayerTradeView::OnPhaseChanged() {
     _sideChanges = _player->Trader().OnSideChanged.Subscribe([this] { ShowSide(); });
     GameObject().Set("playerColor", _player->GetColor());
     GameObject().Set("holdsTrade", TM().IsHeldBy(*_player));
-    Find<Text>("TXT_Name").SetText(_player->ShortenName());
+    Find<Text>("TXT_Name").SetText(_player->Name());
     Find<Text>("TXT_Money")
         .SetText(Localization::GetFormattedText("DealHasMoney", Utils::GetFormatedPrice(_player->Money())));
 }
