@@ -20,6 +20,7 @@ Node {
     }
     Node {
         y: 11.6
+        eulerRotation.y: 80
 
         Behaviour { type: "Rotate" }
         Toy { StarShape { scale: 1.5; depth: 0.4; bevel: 0.1; color: ToyColors.gold; metal: 0.6 } }
