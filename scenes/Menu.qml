@@ -64,12 +64,13 @@ Item {
             rulesWindow: rules
             salesWindow: sales
             exitWindow: exitGame
+            advertWindow: watchAd
         }
 
         NewGameWindow { id: newGame; singleplayerWindow: singleplayer }
         SingleplayerWindow { id: singleplayer }
         MultiplayerWindow { id: multiplayer; manager: lobby }
-        SettingsWindow { id: settings }
+        SettingsWindow { id: settings; feedbackWindow: feedback }
         MarketWindow { id: market }
         HowToPlayWindow { id: rules }
         TutorialWindow { id: tutorial }
@@ -78,7 +79,7 @@ Item {
         SalesWindow { id: sales }
         ThanksForPurchaseWindow { id: thanks }
         MessageWindow { id: message }
-        ExitGameWindow { id: exitGame }
+        ExitGameWindow { id: exitGame; lastQuestion: askNotifications.view }
         WalletWindow { id: wallet }
         AskUpdateWindow { id: askUpdate }
         FeedbackWindow { id: feedback }

@@ -13,6 +13,7 @@ GameWindow {
     required property Item exitWindow
     /// It also serves the buttons of the advert windows.
     readonly property alias view: view
+    required property Item advertWindow
 
     objectName: "MainMenuWindow"
     uiState: "MainMenuWindow"
@@ -49,12 +50,23 @@ GameWindow {
             color: Theme.sun
         }
 
-        PushButton {
-            objectName: "BTN_OpenMarket"
-            Layout.fillWidth: true
-            key: "Market"
-            symbol: "storefront"
-            onClicked: Scene.sendUpwards("OpenWindow", window.marketWindow)
+        Row {
+            spacing: Theme.smallGap
+
+            PushButton {
+                objectName: "BTN_OpenMarket"
+                width: 468
+                key: "Market"
+                symbol: "storefront"
+                onClicked: Scene.sendUpwards("OpenWindow", window.marketWindow)
+            }
+
+            IconButton {
+                objectName: "BTN_FreeKey"
+                symbol: "redeem"
+                color: Theme.leaf
+                onClicked: Scene.sendUpwards("OpenWindow", window.advertWindow)
+            }
         }
 
         Row {

@@ -11,6 +11,7 @@ DialogWindow {
 
     objectName: "AdRewardWindow"
     uiState: "AdReward"
+    showOverlayLayer: true
     titleKey: "AdRewardTitle"
     cardWidth: 960
     closable: false

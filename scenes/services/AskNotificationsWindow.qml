@@ -4,11 +4,14 @@ import Vellocarta
 
 // Asks a leaving player about notifications; either answer ends the program.
 DialogWindow {
+    readonly property Behaviour view: question
+
     objectName: "AskNotificationsWindow"
     uiState: "AskNotifications"
+    showOverlayLayer: true
     titleKey: "AskNotificationsTitle"
     symbol: "notifications_active"
-    behaviours: Behaviour { type: "AskNotificationsWindow" }
+    behaviours: Behaviour { id: question; type: "AskNotificationsWindow" }
 
     Paragraph { Layout.fillWidth: true; key: "AskNotifications" }
     SandboxNote { key: "AskNotificationsSandbox" }

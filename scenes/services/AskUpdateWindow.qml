@@ -6,6 +6,7 @@ import Vellocarta
 DialogWindow {
     objectName: "AskUpdateWindow"
     uiState: "AskUpdate"
+    showOverlayLayer: true
     titleKey: "AskUpdateTitle"
     symbol: "system_update"
     accent: Theme.leaf

@@ -6,6 +6,7 @@ Item {
     objectName: "Services"
 
     Behaviour { type: "Purchaser" }
+    Behaviour { type: "BoardPurchases" }
     Behaviour { type: "AnalyticsMessenger" }
     Behaviour { type: "WinnerReward" }
     Behaviour { type: "BoardRateBoxSettings" }

@@ -6,6 +6,7 @@ import Vellocarta
 DialogWindow {
     objectName: "FeedbackWindow"
     uiState: "FeedbackWindow"
+    showOverlayLayer: true
     titleKey: "FeedbackTitle"
     symbol: "feedback"
     cardWidth: 1200

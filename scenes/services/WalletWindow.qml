@@ -6,6 +6,7 @@ import Vellocarta
 DialogWindow {
     objectName: "KinWindow"
     uiState: "KinWindow"
+    showOverlayLayer: true
     titleKey: "WalletTitle"
     symbol: "account_balance_wallet"
     accent: Theme.plum
@@ -26,7 +27,7 @@ DialogWindow {
             y: Theme.gap
             spacing: Theme.gap
 
-            GemIcon { anchors.verticalCenter: parent.verticalCenter; size: 84 }
+            Icon { anchors.verticalCenter: parent.verticalCenter; sprite: "diamond"; size: 84; color: Theme.plum }
             Label { objectName: "TXT_WalletBalance"; height: 96; heading: true; size: Theme.displaySize }
         }
 

@@ -11,6 +11,7 @@ DialogWindow {
 
     objectName: "WatchAdWindow"
     uiState: "WatchAdWindow"
+    showOverlayLayer: true
     titleKey: "WatchAdTitle"
     symbol: "ondemand_video"
     closable: false

@@ -1,6 +1,8 @@
 #include "services/Components.h"
 
 #include "engine/ComponentRegistry.h"
+#include "services/store/OfferPurchase.h"
+#include "services/store/BoardPurchases.h"
 #include "services/adverts/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsMessenger.h"
@@ -40,6 +42,8 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
     registry.Add<BoardRateBoxSettings>();
     registry.Add<FeedbackWindowView>();
     registry.Add<StomtPopup>();
+    registry.Add<BoardPurchases>();
+    registry.Add<OfferPurchase>();
 }
 
 } // namespace vc

@@ -22,7 +22,7 @@ TEST(PushTest, ANewRoomIsAnnouncedInTheExactFormEvenWithNotificationsOff) {
               "\"icon\":\"icon_android_transparent\",\r\n\"sound\":\"default\"\r\n  }\r\n}");
 }
 
-TEST(PushTest, TheSubscriptionFollowsTheSettingAndTheAnswerOnLeaving) {
+TEST(PushTest, TheSubscriptionFollowsTheSettingAcrossRestarts) {
     TestGame first;
     EXPECT_THAT(App().Service<PushClient>().Topics(), IsEmpty());
     MenuSaveData::Settings::SetNotificationsEnabled(true);
@@ -30,10 +30,22 @@ TEST(PushTest, TheSubscriptionFollowsTheSettingAndTheAnswerOnLeaving) {
 
     TestGame game({.preferences = first.Store()});
     EXPECT_THAT(App().Service<PushClient>().Topics(), ElementsAre("online-games"));
-    game.Open("AskNotificationsWindow");
-    game.Press("AskNotificationsWindow/BTN_No");
+    MenuSaveData::Settings::SetNotificationsEnabled(false);
     EXPECT_THAT(App().Service<PushClient>().Topics(), IsEmpty());
-    EXPECT_TRUE(App().IsQuitRequested());
+}
+
+TEST(PushTest, LeavingAsksAboutNotificationsOnce) {
+    std::shared_ptr<Preferences> store;
+    for (const bool isAsked : {true, false}) {
+        TestGame game({.preferences = store});
+        store = game.Store();
+        game.PressKey(Key::Escape);
+        game.Press("BTN_Quit");
+        EXPECT_EQ(App().IsQuitRequested(), !isAsked);
+        if (isAsked) game.Press("AskNotificationsWindow/BTN_Yes");
+        EXPECT_TRUE(App().IsQuitRequested());
+        EXPECT_TRUE(MenuSaveData::Settings::IsNotificationsEnabled());
+    }
 }
 
 } // namespace

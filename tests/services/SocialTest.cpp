@@ -26,6 +26,7 @@ TEST(SocialTest, ALoginReplacesOnlyADefaultNameAndALogOutTakesThePictureAway) {
     Localization::ChangeLanguage("ru");
     MenuSaveData::Settings::SetPlayerName("Игрок1234");
     MessageRecorder posts({EMessage::UserNameChanged, EMessage::FacebookLogOuted});
+    game.Open("SettingsWindow");
     LogIn(game, "Marina");
     EXPECT_EQ(PlayerName(), "Marina");
     EXPECT_NE(App().State<SocialAvatar>().Png, "");

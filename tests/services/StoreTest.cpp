@@ -61,11 +61,16 @@ TEST(StoreTest, ACrashBeforeOrAfterTheGrantLosesNothingAndGrantsNothingTwice) {
     }
 }
 
-TEST(StoreTest, ABundleIsAnnouncedInOrderAndStoredEvenOnTheBoard) {
+TEST(StoreTest, ABundleFromTheBoardsOfferIsAnnouncedInOrderAndStored) {
     TestBoard board;
     MenuSaveData::SpecialOffer::SetSale(true);
+    MenuSaveData::SpecialOffer::SetSoldProduct(2);
+    board.RunFor(301);
     MessageRecorder posts({EMessage::ProductPurchased, EMessage::AfterRemoveAds, EMessage::NoSales});
-    Buy(board, "thirdproduct");
+    board.Press("BTN_OfferBuy");
+    board.Press("PurchaseSheet/BTN_Buy");
+    board.RunFor(1);
+    EXPECT_FALSE(board.FindUsable("BTN_OfferBuy"));
     EXPECT_THAT(posts.Take(),
                 ElementsAre("ProductPurchased(biz.orvik.vellocarta.token_dog)",
                             "ProductPurchased(biz.orvik.vellocarta.dice_numbers_green)", "AfterRemoveAds", "NoSales"));

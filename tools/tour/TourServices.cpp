@@ -1,10 +1,12 @@
 #include "backend/rig/BackendRig.h"
-#include "core/roots/RootBase.h"
+#include "core/profile/MenuSaveData.h"
 #include "core/windows/WindowsManager.h"
 #include "platform/rating/RatePrompt.h"
 #include "services/store/Purchaser.h"
 #include "services/wallet/GameKinManager.h"
 #include "tour/Legs.h"
+
+#include <QTemporaryDir>
 
 namespace vc {
 namespace {
@@ -57,6 +59,7 @@ void WalkWithoutBackend(Tour& tour, GameRig& game) {
 }
 
 void WalkSocialLogin(Tour& tour, GameRig& game) {
+    game.Open("SettingsWindow");
     game.Press("BTN_SignIn");
     game.RunFor(0.5f);
     game.Press("BTN_Portrait1");
@@ -89,6 +92,23 @@ void WalkWithBackend(Tour& tour) {
     tour.Stop();
 }
 
+void WalkBoard(Tour& tour) {
+    const QTemporaryDir folder;
+    BoardRig& board = tour.StartBoard(BoardRig::Opening("HB"), {.dataFolder = folder.path().toStdString()});
+    MenuSaveData::SpecialOffer::SetSale(true);
+    MenuSaveData::SpecialOffer::SetSoldProduct(1);
+    board.RunUntil([&] { return bool(board.FindUsable("BTN_OfferBuy")); }, 400);
+    ShootSheet(tour, board, "BoardOffer");
+    board.Press("BTN_OfferClose");
+    Messenger::Notify(EInteraction::PlayerBankruptBtnPressed, 1);
+    board.RunFor(4);
+    tour.Snapshot("RateSheet-board");
+    board.Press("BTN_Later");
+    board.Press("GameOverWindow/BTN_Share");
+    ShootSheet(tour, board, "ShareSheet");
+    tour.Stop();
+}
+
 } // namespace
 
 void TourServices(Tour& tour) {
@@ -97,6 +117,7 @@ void TourServices(Tour& tour) {
     WalkWithoutBackend(tour, game);
     WalkSocialLogin(tour, game);
     WalkWithBackend(tour);
+    WalkBoard(tour);
 }
 
 } // namespace vc

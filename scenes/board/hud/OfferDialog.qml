@@ -28,11 +28,13 @@ Item {
         id: dialog
         objectName: "Dialog"
         y: (animator.value - 1) * 80
-        width: 900
-        height: 240
+        width: 1100
+        height: 300
         opacity: animator.value
         enabled: animator.state === "Opened"
         Scene.active: false
+
+        OfferContent { anchors.fill: parent }
 
         IconButton {
             objectName: "BTN_OfferClose"

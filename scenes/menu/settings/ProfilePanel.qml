@@ -14,13 +14,15 @@ Rectangle {
 
     Behaviour { type: "PlayerWindowView" }
 
-    Rectangle {
+    RoundPicture {
         id: portrait
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 36; width: 190; height: 190; radius: 95
-        color: Theme.sea
-
-        Icon { anchors.centerIn: parent; sprite: "person"; size: 130; color: Theme.white }
+        y: 36
+        width: 190
+        picture: login.picture
+        ground: panel.color
+        rim: Theme.sea
+        rimWidth: 8
     }
 
     Column {
@@ -45,5 +47,10 @@ Rectangle {
 
             IconButton { objectName: "BTN_EditName"; symbol: "edit"; diameter: 92; view: panel.view }
         }
+    }
+
+    SocialLoginPanel {
+        id: login
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
     }
 }

@@ -4,6 +4,10 @@ import Vellocarta
 
 // The profile, the switches and the language.
 MenuPage {
+    id: window
+
+    required property Item feedbackWindow
+
     objectName: "SettingsWindow"
     uiState: "SettingsWindow"
     titleKey: "Settings"
@@ -56,6 +60,13 @@ MenuPage {
             spacing: Theme.gap
 
             PushButton { objectName: "BTN_Tutorial"; Layout.fillWidth: true; key: "Tutorial"; symbol: "school" }
+            PushButton {
+                objectName: "BTN_Feedback"
+                Layout.fillWidth: true
+                key: "FeedbackOpen"
+                symbol: "feedback"
+                onClicked: Scene.sendUpwards("OpenWindow", window.feedbackWindow)
+            }
         }
     }
 }

@@ -101,6 +101,10 @@ bool Settings::IsNotificationsEnabled() {
     return GetFlag("[Settings]IsNotificationsEnabled", false);
 }
 
+bool Settings::AreNotificationsChosen() {
+    return Prefs().HasKey("[Settings]IsNotificationsEnabled");
+}
+
 void Settings::SetNotificationsEnabled(bool enabled) {
     Prefs().SetInt("[Settings]IsNotificationsEnabled", enabled);
     Messenger::Notify(EMessage::NotificationsStateChanged, enabled);

@@ -43,6 +43,8 @@ bool IsMusicEnabled();
 void SetMusicEnabled(bool enabled);
 bool IsNotificationsEnabled();
 void SetNotificationsEnabled(bool enabled);
+/// Whether the player has ever switched them on or off.
+bool AreNotificationsChosen();
 std::string PlayerName();
 void SetPlayerName(std::string_view name);
 /// A stored index that is no language's reads as 0, English.

@@ -39,7 +39,6 @@ void RootBase::Awake() {
     App().Time().SetTargetFrameRate(Constants::MobileTargetFrameRate);
     InitPlayerData();
     LoadData();
-    Expose("ExitGame", ExitGame);
 }
 
 void RootBase::InitPlayerData() {

@@ -1,22 +1,11 @@
 #include "menu/market/CustomizationManager.h"
 
-#include "core/profile/MenuSaveData.h"
 #include "core/roots/RootMenu.h"
 #include "menu/MenuWindowsHandler.h"
 #include "menu/market/CustomizationCamera.h"
 #include "services/wallet/GameKinManager.h"
 
 namespace vc {
-namespace {
-
-void StoreSelection(const CatalogueItem& entry) {
-    if (entry.Type == CatalogueItem::EType::Token)
-        MenuSaveData::Customization::SetSelectedTokenId(entry.Id);
-    else
-        MenuSaveData::Customization::SetSelectedDiceId(entry.Id);
-}
-
-} // namespace
 
 void CustomizationManager::Awake() {
     Root().customizationManager = this;
@@ -50,16 +39,12 @@ void CustomizationManager::HandleOnInteraction(const InteractionEventArgs& e) {
 }
 
 void CustomizationManager::SelectItem(CustomizationItem& item) {
-    StoreSelection(item.Entry());
+    item.Entry().Select();
     Messenger::Notify(EMessage::CustomizationItemSelected, &item);
 }
 
 void CustomizationManager::PurchaseItem(CustomizationItem& item) {
-    const CatalogueItem& entry = item.Entry();
-    auto& profile = RootBase::GP().Player;
-    if (!entry.IsOwned())
-        (entry.Type == CatalogueItem::EType::Token ? profile.OwnedTokenIds : profile.OwnedDiceIds).push_back(entry.Id);
-    StoreSelection(entry);
+    item.Entry().Acquire();
     Messenger::Notify(EMessage::CustomizationItemPurchased, &item);
 }
 

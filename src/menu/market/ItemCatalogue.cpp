@@ -86,6 +86,17 @@ bool CatalogueItem::IsSelected() const {
     return Id == (Type == EType::Token ? Customization::SelectedTokenId() : Customization::SelectedDiceId());
 }
 
+void CatalogueItem::Select() const {
+    namespace Customization = MenuSaveData::Customization;
+    Type == EType::Token ? Customization::SetSelectedTokenId(Id) : Customization::SetSelectedDiceId(Id);
+}
+
+void CatalogueItem::Acquire() const {
+    auto& profile = RootBase::GP().Player;
+    if (!IsOwned()) (Type == EType::Token ? profile.OwnedTokenIds : profile.OwnedDiceIds).push_back(Id);
+    Select();
+}
+
 std::span<const CatalogueItem> ItemCatalogue::All() {
     return Items;
 }

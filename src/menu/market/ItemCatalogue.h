@@ -26,6 +26,9 @@ struct CatalogueItem {
 
     bool IsOwned() const;
     bool IsSelected() const;
+    void Select() const;
+    /// Makes it owned and selected. The profile is then still to be saved.
+    void Acquire() const;
 
     EType Type;
     int Id;

@@ -110,7 +110,11 @@ SpecialOfferManager::ESale SpecialOfferManager::SoldProduct() {
 }
 
 const SpecialOfferManager::SaleProduct* SpecialOfferManager::CurrentSaleProduct() const {
-    return _currProduct == ESale::None ? nullptr : &Sales[static_cast<int>(_currProduct)];
+    return FindSaleProduct(static_cast<int>(_currProduct));
+}
+
+const SpecialOfferManager::SaleProduct* SpecialOfferManager::FindSaleProduct(int bundle) {
+    return bundle >= 0 && bundle < SaleCount ? &Sales[bundle] : nullptr;
 }
 
 int SpecialOfferManager::SecondsLeft() const {

@@ -29,6 +29,8 @@ public:
     ESale CurrProduct() const { return _currProduct; }
     /// Null while no bundle has been chosen.
     const SaleProduct* CurrentSaleProduct() const;
+    /// Null for a number that is no bundle's.
+    static const SaleProduct* FindSaleProduct(int bundle);
     /// The time left as "hours:minutes:seconds".
     std::string Countdown() const;
 

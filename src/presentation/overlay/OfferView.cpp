@@ -9,6 +9,10 @@ void OfferView::Awake() {
     Invoke(TIME_OPEN_OFFER, [this] { ViewOffer(); });
 }
 
+void OfferView::HandleOnAction(const GameEventArgs& e) {
+    if (e.Message == EMessage::NoSales && _closing.IsRunning()) Close();
+}
+
 void OfferView::OnButtonClick(const Button& button) {
     if (button.Name() == "BTN_OfferClose") Close();
 }

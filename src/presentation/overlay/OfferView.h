@@ -8,6 +8,7 @@ namespace vc {
 class OfferView : public ViewBase {
 public:
     void Awake() override;
+    void HandleOnAction(const GameEventArgs& e) override;
     void OnButtonClick(const Button& button) override;
 
 private:

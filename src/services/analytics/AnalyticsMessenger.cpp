@@ -3,6 +3,7 @@
 #include "core/network/Network.h"
 #include "core/profile/MenuSaveData.h"
 #include "core/roots/RootGame.h"
+#include "menu/setup/SPSettingsManager.h"
 #include "players/PlayersManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -12,12 +13,8 @@ namespace {
 constexpr auto ActivePlayers = "active_players_count";
 
 Analytics::Parameters SeatCounts() {
-    int active = 0, humans = 0;
-    for (const auto& seat : MenuSaveData::Players()) {
-        active += seat.IsActive();
-        humans += seat.IsActive() && seat.IsHuman();
-    }
-    return {{ActivePlayers, active}, {"active_human_players_count", humans}};
+    return {{ActivePlayers, SPSettingsManager::ActivePlayersCount()},
+            {"active_human_players_count", SPSettingsManager::ActiveHumanPlayersCount()}};
 }
 
 Analytics::Parameters RoomSize() {

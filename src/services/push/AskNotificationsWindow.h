@@ -1,19 +1,18 @@
 #pragma once
 
 #include "core/MenuView.h"
-#include "core/profile/MenuSaveData.h"
-#include "core/roots/RootBase.h"
 
 namespace vc {
 
-/// Asks a leaving player whether to allow notifications. Either answer ends the program.
+/// Asks a leaving player whether to allow notifications, unless that is already settled. Either answer ends the
+/// program.
 class AskNotificationsWindow : public MenuView {
 public:
-    void OnButtonClick(const Button& button) override {
-        if (button.Name() != "BTN_Yes" && button.Name() != "BTN_No") return;
-        MenuSaveData::Settings::SetNotificationsEnabled(button.Name() == "BTN_Yes");
-        RootBase::ExitGame();
-    }
+    void Awake() override;
+    void OnButtonClick(const Button& button) override;
+
+private:
+    void AskOrExit() const;
 };
 
 } // namespace vc

@@ -1,12 +1,14 @@
 #include "services/store/ProductTitle.h"
 
 #include "core/localization/Localization.h"
+#include "menu/market/ItemCatalogue.h"
 
 namespace vc {
 namespace {
 
 std::string ItemName(std::string_view suffix) {
-    return std::string(suffix);
+    const auto* item = ItemCatalogue::FindByProduct(Products::Id(suffix));
+    return item ? item->ItemName() : std::string(suffix);
 }
 
 } // namespace
