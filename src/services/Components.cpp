@@ -1,8 +1,6 @@
 #include "services/Components.h"
 
 #include "engine/ComponentRegistry.h"
-#include "services/store/OfferPurchase.h"
-#include "services/store/BoardPurchases.h"
 #include "services/adverts/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AnalyticsMessenger.h"
@@ -13,6 +11,8 @@
 #include "services/rating/RateBoxSettings.h"
 #include "services/social/FBManager.h"
 #include "services/social/Share.h"
+#include "services/store/BoardPurchases.h"
+#include "services/store/OfferPurchase.h"
 #include "services/store/Purchaser.h"
 #include "services/update/AskUpdateWindowView.h"
 #include "services/update/UpdateManager.h"

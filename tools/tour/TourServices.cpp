@@ -1,6 +1,7 @@
 #include "backend/rig/BackendRig.h"
 #include "core/profile/MenuSaveData.h"
 #include "core/windows/WindowsManager.h"
+#include "harness/BoardRig.h"
 #include "platform/rating/RatePrompt.h"
 #include "services/store/Purchaser.h"
 #include "services/wallet/GameKinManager.h"

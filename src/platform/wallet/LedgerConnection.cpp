@@ -14,16 +14,16 @@ HttpRequest To(const std::string& path) {
     return {.Url = App().Settings().Get("Wallet", "LedgerUrl") + path};
 }
 
-/// The value is the answer's member of that name, or without a name the whole answer.
-template <class T> Pending<WalletResult<T>> Ask(const HttpRequest& request, const char* member = nullptr) {
-    return App().Service<HttpClient>().Send(request).Then([member](const HttpResponse& response) -> WalletResult<T> {
-        if (!response.Succeeded())
-            return {{}, response.Error + response.Body, response.Code == NotFound || response.Code == Conflict};
+/// The value is the answer's member of that name, or without a name the whole answer. An error never quotes the
+/// answer: it is logged, and the ledger may share its host with the backend and its secrets.
+template <class T> Pending<WalletResult<T>> Ask(const HttpRequest& request, int refusal, const char* member = nullptr) {
+    return App().Service<HttpClient>().Send(request).Then([=](const HttpResponse& response) -> WalletResult<T> {
+        if (!response.Succeeded()) return {{}, response.Error, response.Code == refusal};
         try {
             const auto answer = nlohmann::json::parse(response.Body);
             return {(member ? answer.at(member) : answer).get<T>()};
-        } catch (const nlohmann::json::exception& error) {
-            return {.Error = error.what()};
+        } catch (const nlohmann::json::exception&) {
+            return {.Error = "The ledger's answer cannot be read."};
         }
     });
 }
@@ -31,16 +31,16 @@ template <class T> Pending<WalletResult<T>> Ask(const HttpRequest& request, cons
 } // namespace
 
 Pending<WalletResult<int>> MinimumFee() {
-    return Ask<int>(To("/fee"), "minimum_fee");
+    return Ask<int>(To("/fee"), Conflict, "minimum_fee");
 }
 
 Pending<WalletResult<Ledger::Account>> ReadAccount(const std::string& address) {
-    return Ask<Ledger::Account>(To("/accounts/" + address));
+    return Ask<Ledger::Account>(To("/accounts/" + address), NotFound);
 }
 
 Pending<WalletResult<std::string>> Submit(const Ledger::Transfer& transfer) {
     const auto body = nlohmann::json(transfer).dump();
-    return Ask<std::string>(WebRequestExtension::AddPostRequestData(To("/transfers"), body), "tx_id");
+    return Ask<std::string>(WebRequestExtension::AddPostRequestData(To("/transfers"), body), Conflict, "tx_id");
 }
 
 } // namespace vc::LedgerConnection

@@ -1,0 +1,73 @@
+#include "core/roots/RootGame.h"
+#include "harness/OnlineTable.h"
+#include "platform/analytics/AnalyticsFile.h"
+#include "rules/results/GameOverManager.h"
+#include "services/ConnectedGame.h"
+#include "sim/GameWatcher.h"
+#include "sim/ScriptedPerson.h"
+
+namespace vc {
+namespace {
+
+constexpr int Host = 0, Guest = 1;
+
+/// Two devices with wallets, in an online game.
+struct WinnerRewardTest : testing::Test {
+    struct Device {
+        explicit Device(const GameRig::Options& options)
+            : game(options), watcher(report, nullptr), person(game, watcher, 1, ScriptedPerson::ETemper::Sensible) {}
+        TestGame game;
+        GameReport report;
+        GameWatcher watcher;
+        ScriptedPerson person;
+    };
+
+    WinnerRewardTest() {
+        for (const int device : {Host, Guest})
+            table.Add(device == Host ? "Marina" : "Teo", device + 1, [&](GameRig::Options options) -> GameRig& {
+                options.settings = backend.Settings();
+                GameRig& game = devices[device].emplace(options).game;
+                EXPECT_TRUE(BackendRig::Await(game, [] { return ConnectedGame::Wallet().IsAccountCreated(); }));
+                return game;
+            });
+        table.StartGame();
+    }
+
+    void PlayUntilTheGuestLeaves(float seconds) {
+        while (table.On(Host, [] { return RootGame::Instance().PlayTimeInSeconds(); }) < seconds) {
+            for (const int device : {Host, Guest}) table.On(device, [&] { devices[device]->person.Act(); });
+            table.Frame();
+        }
+        table.On(Guest, [] { RootGame::Instance().GoToMenu(); });
+        table.RunUntil(Host, [] { return BoardShortcuts::GOM().IsGameOver(); });
+    }
+
+    std::string Analytics(int device) {
+        return static_cast<AnalyticsFile&>(devices[device]->game.Game().Service<vc::Analytics>()).Lines();
+    }
+
+    BackendRig backend;
+    std::optional<Device> devices[2];
+    OnlineTable table;
+};
+
+TEST_F(WinnerRewardTest, TheWinnerOfALongGameReceivesTenGemsAndOnlyTheMasterReportsTheGame) {
+    PlayUntilTheGuestLeaves(301);
+    EXPECT_TRUE(BackendRig::Await(devices[Host]->game, [] { return ConnectedGame::Wallet().Balance() == 10; }));
+    EXPECT_EQ(backend.Requests("/pay").size(), 1u);
+
+    EXPECT_THAT(Analytics(Host), HasSubstr(R"({"event":"Multiplayer.GameOver","parameters":)"
+                                           R"({"active_players_count":2,"play_time_in_minutes":5.0}})"));
+    EXPECT_THAT(Analytics(Guest), Not(HasSubstr("Multiplayer.")));
+}
+
+TEST_F(WinnerRewardTest, AShortGameEarnsNothing) {
+    PlayUntilTheGuestLeaves(20);
+    // A later request gives one made at the game's end the time to arrive.
+    table.On(Host, [] { ConnectedGame::Wallet().GetPay("1"); });
+    EXPECT_TRUE(BackendRig::Await(devices[Host]->game, [] { return ConnectedGame::Wallet().Balance() % 10 == 1; }));
+    EXPECT_EQ(backend.Requests("/pay").size(), 1u);
+}
+
+} // namespace
+} // namespace vc
