@@ -15,7 +15,7 @@ GameWindow {
 
     type: "Modal"
     showDimmerLayer: true
-    onTopOfOverlayLayer: true
+    aboveOverlayLayer: true
 
     DialogCard {
         id: card

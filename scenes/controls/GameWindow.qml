@@ -13,7 +13,7 @@ Item {
     /// Only for modal windows.
     property bool showDimmerLayer: false
     property bool showOverlayLayer: false
-    property bool onTopOfOverlayLayer: false
+    property bool aboveOverlayLayer: false
     /// The C++ class of the window.
     property string windowClass: "Window"
     /// 0 when closed, 1 when open, for the content to slide or grow by.

@@ -9,10 +9,10 @@ Pressable {
     readonly property real minValue: 0
     readonly property real maxValue: 1
     /// The icons on the knob, and the track's colours, in the two positions.
-    property string onSymbol: "check"
-    property string offSymbol: "close"
-    property color onColor: Theme.sea
-    property color offColor: Theme.coral
+    property string symbolWhenOn: "check"
+    property string symbolWhenOff: "close"
+    property color colorWhenOn: Theme.sea
+    property color colorWhenOff: Theme.coral
 
     function setValue(value: real) {
         control.value = value >= 0.5 ? 1 : 0;
@@ -32,7 +32,7 @@ Pressable {
         width: control.width
         height: 88
         radius: height / 2
-        color: !control.interactable ? Theme.disabled : control.value ? control.onColor : control.offColor
+        color: !control.interactable ? Theme.disabled : control.value ? control.colorWhenOn : control.colorWhenOff
 
         Rectangle {
             x: 8 + control.value * (track.width - width - 16)
@@ -46,7 +46,7 @@ Pressable {
 
             Icon {
                 anchors.centerIn: parent
-                sprite: control.value ? control.onSymbol : control.offSymbol
+                sprite: control.value ? control.symbolWhenOn : control.symbolWhenOff
                 size: 48
                 color: track.color
             }

@@ -37,7 +37,7 @@ T.Slider {
         color: Theme.line
 
         Rectangle {
-            width: knob.x + knob.width / 2
+            width: control.handle ? control.handle.x + control.handle.width / 2 : 0
             height: parent.height
             radius: parent.radius
             color: control._color
@@ -45,7 +45,6 @@ T.Slider {
     }
 
     handle: Rectangle {
-        id: knob
         x: control.visualPosition * (control.width - width)
         y: (control.height - height) / 2
         width: 72

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vellocarta
 
@@ -33,10 +34,10 @@ Item {
         AnimatorTransition { to: "Idle"; atEnd: true }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: Scene.drawn
-        sourceComponent: Showcase {
+    ItemWhenDrawn {
+        Showcase {
+            width: mascot.width
+            height: mascot.height
             target: Qt.vector3d(0, 5.2, 0)
             distance: 32
             heading: 22

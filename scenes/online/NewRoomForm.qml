@@ -50,10 +50,10 @@ Card {
                 id: gameType
                 objectName: "SLDR_GameType"
                 height: 104
-                offSymbol: "lock_open"
-                offColor: Theme.sea
-                onSymbol: "lock"
-                onColor: Theme.coral
+                symbolWhenOff: "lock_open"
+                colorWhenOff: Theme.sea
+                symbolWhenOn: "lock"
+                colorWhenOn: Theme.coral
             }
 
             Label { anchors.verticalCenter: parent.verticalCenter; key: gameType.value ? "PrivateGame" : "PublicGame" }

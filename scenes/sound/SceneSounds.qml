@@ -9,7 +9,7 @@ Item {
     /// The clips that the scene can play, besides those of every scene.
     property var clips: []
     property string music
-    readonly property var gameSounds: ["BtnPressed", "KeyAdded", "Audience", "AudienceClapping", "Flapper", "Indignation"].concat(sounds.clips)
+    readonly property var gameSounds: ["BtnPressed", "KeyAdded", "Audience", "AudienceClapping", "Flapper", "Indignation", ...sounds.clips]
 
     objectName: "SoundManager"
 

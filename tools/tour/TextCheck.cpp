@@ -31,6 +31,7 @@ const char* FaultOf(const QQuickItem& text) {
     if (ContentSize(text).width() > text.width() + Slack || tooHigh) return "runs out of its box";
 
     const QRectF span = Span(text);
+    bool onPanel = false;
     for (const QQuickItem* above = text.parentItem(); above; above = above->parentItem()) {
         if (above->clip()) return nullptr;
         const QRectF box = above->mapRectToScene(above->boundingRect());

@@ -11,7 +11,7 @@ BoardGameWindow {
     type: "Modal"
     commonInMultiplayer: true
     showOverlayLayer: true
-    onTopOfOverlayLayer: true
+    aboveOverlayLayer: true
 
     Behaviour { id: card; type: "CardWindowView"; property string deck: "Chance" }
 

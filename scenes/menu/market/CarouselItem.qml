@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import Vellocarta
@@ -34,9 +35,10 @@ Node {
         property bool selected: false
     }
 
-    Loader3D {
-        active: item.inView && look.modelName !== "" && !item.isDie
-        sourceComponent: TokenModel {
+    WhenDrawn {
+        wanted: item.inView && look.modelName !== "" && !item.isDie
+
+        TokenModel {
             scale: Qt.vector3d(0.62, 0.62, 0.62)
             detail: 1.5
             name: look.modelName
@@ -44,8 +46,9 @@ Node {
         }
     }
 
-    Loader3D {
-        active: item.inView && look.modelName !== "" && item.isDie
-        sourceComponent: DieModel { y: 2.15; edge: 2.4; detail: 1.5; eulerRotation: Qt.vector3d(28, 0, 22); name: look.modelName }
+    WhenDrawn {
+        wanted: item.inView && look.modelName !== "" && item.isDie
+
+        DieModel { y: 2.15; edge: 2.4; detail: 1.5; eulerRotation: Qt.vector3d(28, 0, 22); name: look.modelName }
     }
 }

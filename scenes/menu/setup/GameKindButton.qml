@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import Vellocarta
@@ -27,10 +28,12 @@ Pressable {
             radius: Theme.radius
             color: Theme.haze
 
-            Loader {
-                anchors.fill: parent
-                active: Scene.drawn && button.visible
-                sourceComponent: Showcase {
+            ItemWhenDrawn {
+                wanted: button.visible
+
+                Showcase {
+                    width: stage.width
+                    height: stage.height
                     target: Qt.vector3d(0, 3.2, 0)
                     distance: 25
                     heading: 0

@@ -52,9 +52,9 @@ Item {
             objectName: "SLDR_HumanBot"
             x: 960
             anchors.verticalCenter: parent.verticalCenter
-            onSymbol: "person"
-            offSymbol: "smart_toy"
-            offColor: Theme.plum
+            symbolWhenOn: "person"
+            symbolWhenOff: "smart_toy"
+            colorWhenOff: Theme.plum
         }
 
         Label {

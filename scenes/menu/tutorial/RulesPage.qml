@@ -1,40 +1,47 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vellocarta
 
 // The rules, section by section, in the active language.
-Loader {
+Item {
     id: page
 
     anchors.fill: parent
-    active: Scene.drawn && page.visible
-    sourceComponent: ScrollBox {
-        id: scroll
 
-        Column {
-            spacing: Theme.margin
+    ItemWhenDrawn {
+        wanted: page.visible
 
-            Repeater {
-                model: [["Goal", "emoji_events"], ["Turn", "casino"], ["Buying", "shopping_bag"], ["Auction", "gavel"],
-                        ["Rent", "payments"], ["Upgrades", "star"], ["Mortgage", "lock"], ["Trade", "handshake"],
-                        ["Cards", "mail"], ["Jail", "local_police"], ["Debt", "trending_down"], ["Online", "public"]]
+        ScrollBox {
+            id: scroll
+            width: page.width
+            height: page.height
 
-                Row {
-                    id: section
+            Column {
+                spacing: Theme.margin
 
-                    required property var modelData
+                Repeater {
+                    model: [["Goal", "emoji_events"], ["Turn", "casino"], ["Buying", "shopping_bag"], ["Auction", "gavel"],
+                            ["Rent", "payments"], ["Upgrades", "star"], ["Mortgage", "lock"], ["Trade", "handshake"],
+                            ["Cards", "mail"], ["Jail", "local_police"], ["Debt", "trending_down"], ["Online", "public"]]
 
-                    spacing: Theme.gap
+                    Row {
+                        id: section
 
-                    Rectangle {
-                        width: 88; height: 88; radius: 44
-                        color: Theme.mist
+                        required property var modelData
 
-                        Icon { anchors.centerIn: parent; sprite: section.modelData[1]; color: Theme.sea }
-                    }
+                        spacing: Theme.gap
 
-                    Column {
-                        Label { height: 64; key: `Rules.${section.modelData[0]}.Title`; heading: true; size: Theme.buttonSize; color: Theme.sea }
-                        Paragraph { width: scroll.width - 150; key: `Rules.${section.modelData[0]}.Text`; size: 34; horizontalAlignment: Text.AlignLeft }
+                        Rectangle {
+                            width: 88; height: 88; radius: 44
+                            color: Theme.mist
+
+                            Icon { anchors.centerIn: parent; sprite: section.modelData[1]; color: Theme.sea }
+                        }
+
+                        Column {
+                            Label { height: 64; key: `Rules.${section.modelData[0]}.Title`; heading: true; size: Theme.buttonSize; color: Theme.sea }
+                            Paragraph { width: scroll.width - 150; key: `Rules.${section.modelData[0]}.Text`; size: 34; horizontalAlignment: Text.AlignLeft }
+                        }
                     }
                 }
             }

@@ -19,7 +19,7 @@ void Window::ReadSettings() {
     ShowBackgroundLayer = window.Get<bool>("showBackgroundLayer");
     ShowDimmerLayer = window.Get<bool>("showDimmerLayer");
     ShowOverlayLayer = window.Get<bool>("showOverlayLayer");
-    OnTopOfOverlayLayer = window.Get<bool>("onTopOfOverlayLayer");
+    OnTopOfOverlayLayer = window.Get<bool>("aboveOverlayLayer");
     if (ShowDimmerLayer && type != EType::Modal) {
         ShowDimmerLayer = false;
         App().Log().Warning("Only modal windows can use dimmer screen.");

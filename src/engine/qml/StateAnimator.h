@@ -60,7 +60,7 @@ class StateAnimator : public QObject, public QQmlParserStatus {
     Q_PROPERTY(qreal progress READ Progress NOTIFY advanced)
     /// Eases from wherever it stood to the state's value, so that a broken-off animation never jumps.
     Q_PROPERTY(qreal value READ Blend NOTIFY advanced)
-    Q_PROPERTY(QVariantMap parameters READ Parameters NOTIFY parametersChanged)
+    Q_PROPERTY(QVariant parameters READ Parameters NOTIFY parametersChanged)
     /// Runs on while game time is frozen.
     Q_PROPERTY(bool unscaledTime MEMBER _unscaledTime)
     Q_PROPERTY(bool enabled MEMBER enabled NOTIFY enabledChanged)
