@@ -36,8 +36,9 @@ const char* FaultOf(const QQuickItem& text) {
         if (above->clip()) return nullptr;
         const QRectF box = above->mapRectToScene(above->boundingRect());
         if (!above->parentItem()) return box.contains(span) ? nullptr : "leaves the screen";
-        const bool sticksOut = span.left() < box.left() || span.right() > box.right();
-        if (IsPanel(*above) && box.intersects(span) && sticksOut) return "runs out of its panel";
+        if (onPanel || !IsPanel(*above) || !box.intersects(span)) continue;
+        if (span.left() < box.left() || span.right() > box.right()) return "runs out of its panel";
+        onPanel = true;
     }
     return nullptr;
 }
