@@ -1,5 +1,6 @@
 #include "harness/BoardRig.h"
 #include "harness/Deals.h"
+#include "harness/OnlineTable.h"
 #include "players/auction/AuctionManager.h"
 #include "tour/Legs.h"
 
@@ -72,12 +73,47 @@ void WalkThroughAuction(Tour& tour, BoardRig& game) {
     tour.Shot(Auction, "sold");
 }
 
+/// The tour's window shows the device of the player who is not on the move.
+void WalkThroughOnlineDeals(Tour& tour) {
+    constexpr int Us = 0, Friend = 1;
+    OnlineTable table;
+    table.Add("Marta", 1, [&](GameRig::Options options) -> GameRig& { return tour.Start(std::move(options)); });
+    table.Add("Oksana", 2);
+    table.StartGame();
+    const auto act = [&table](int device, const std::function<void(GameRig&)>& action) {
+        table.On(device, [&] { action(*table[device].rig); });
+        table.RunFor(2);
+    };
+    if (table.Mover() == Us) act(Us, [](GameRig&) { Messenger::Notify(EMessage::BeforeTurnEnd); });
+    for (const int device : {Us, Friend}) {
+        table.On(device, [] {
+            BoardRig::Give(Us, {5, 21});
+            BoardRig::Give(Friend, {23, 28});
+            BoardRig::Place(Friend, 25);
+        });
+    }
+
+    act(Friend, [](GameRig& game) { Deals::OpenTrade(game, Us, 21); });
+    act(Friend, [](GameRig& game) { game.Slide("TradeFromPlayer/SLDR_Money", 300); });
+    act(Friend, [](GameRig& game) { game.Press("BTN_TradeDeal"); });
+    act(Us, [](GameRig& game) { Deals::DragAcross(game, "Land28WaterWorks"); });
+    act(Us, [](GameRig& game) { game.Press("BTN_TradeDeal"); });
+    tour.Shot(Trade, "online");
+    act(Friend, [](GameRig& game) { game.Press("BTN_TradeDeal"); });
+
+    act(Friend, Deals::OpenAuction);
+    act(Friend, [](GameRig& game) { Deals::Bid(game, 150); });
+    tour.Shot(Auction, "online");
+    tour.Stop();
+}
+
 } // namespace
 
 void TourDeals(Tour& tour) {
     BoardRig& game = StartMidGame(tour);
     WalkThroughTrade(tour, game);
     WalkThroughAuction(tour, game);
+    WalkThroughOnlineDeals(tour);
 }
 
 } // namespace vc

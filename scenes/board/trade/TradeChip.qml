@@ -13,9 +13,6 @@ Pressable {
     property Item liftedFrom
     default property alias picture: picture.data
 
-    readonly property Item _list: chip.liftedFrom ?? chip.parent
-    readonly property bool _draggable: chip._list !== null && chip._list["editable"] === true
-
     signal grabbed
 
     /// Centres the item on a point of the program's window.
@@ -30,10 +27,9 @@ Pressable {
         chip.x = 0;
     }
 
-    width: chip._list ? chip._list.width : 0
+    width: chip.liftedFrom ? chip.liftedFrom.width : chip.parent ? chip.parent.width : 0
     height: Theme.touch - 4
     rotation: chip.liftedFrom ? -3 : 0
-    interactable: chip._draggable
     handler: ""
     onPressed: chip.grabbed()
 
@@ -81,7 +77,7 @@ Pressable {
             id: grip
             x: parent.width - width - 4
             anchors.verticalCenter: parent.verticalCenter
-            visible: chip._draggable
+            visible: chip.enabled
             sprite: "more_vert"
             size: 32
             color: Theme.disabledInk

@@ -12,14 +12,14 @@ Rectangle {
     property bool editable: false
     /// While it is empty, the list asks for items.
     property bool invitesDrops: false
-    /// The item that is being dragged, if any.
-    property Item dragged
-    /// The panel's other list. This one lights up while an item of that one is dragged.
+    /// An item is being dragged, here or anywhere.
+    property bool dragging: false
+    /// That item belongs here next.
+    property bool isTarget: false
+    /// The panel's other list.
     property Item partner
     default property alias items: column.data
     readonly property Item container: column
-
-    readonly property bool _isTarget: list.dragged !== null && list.partner["container"] === list.dragged["liftedFrom"]
 
     /// Whether a point of the program's window lies on the list.
     function covers(x: real, y: real): bool {
@@ -27,8 +27,9 @@ Rectangle {
     }
 
     radius: Theme.smallRadius + 4
-    border.width: list._isTarget ? 6 : 0
+    border.width: list.isTarget ? 6 : 0
     border.color: Theme.sea
+    onVisibleChanged: scroll.scrollTo(0)
 
     Behaviour { type: "TradeSlot" }
 
@@ -80,14 +81,12 @@ Rectangle {
         anchors.margins: Theme.smallGap
         anchors.topMargin: 58
         contentHeight: column.height
-        scrollable: list.dragged === null
+        scrollable: !list.dragging
 
         Column {
             id: column
-
-            readonly property bool editable: list.editable
-
             width: scroll.width
+            enabled: list.editable
         }
     }
 }

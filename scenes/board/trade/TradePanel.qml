@@ -8,8 +8,8 @@ Item {
     /// The panel stands on the right.
     property bool mirrored: false
     property bool editable: false
-    /// The item that is being dragged, in either panel.
-    property Item dragged
+    /// While an item of either panel is dragged, the list that it came from.
+    property Item dragOrigin
     // Set by PlayerTradeView.
     property color playerColor: Theme.sea
     property bool holdsTrade: false
@@ -42,7 +42,7 @@ Item {
             property bool mayElide: true
             elide: Text.ElideRight
             x: panel.holdsTrade ? arrow.x + arrow.width + Theme.smallGap : Theme.margin
-            width: head.width * 0.6 - x
+            width: money.x - x - Theme.gap
             height: head.height
             bold: true
             size: Theme.buttonSize
@@ -50,6 +50,7 @@ Item {
         }
 
         Label {
+            id: money
             objectName: "TXT_Money"
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
@@ -69,7 +70,8 @@ Item {
         titleKey: "TradeKeeps"
         color: Theme.sand
         editable: panel.editable
-        dragged: panel.dragged
+        dragging: panel.dragOrigin !== null
+        isTarget: panel.dragOrigin === deal.container
         partner: deal
     }
 
@@ -86,7 +88,8 @@ Item {
         invitesDrops: true
         color: Theme.mist
         editable: panel.editable
-        dragged: panel.dragged
+        dragging: panel.dragOrigin !== null
+        isTarget: panel.dragOrigin === idle.container
         partner: idle
 
         TradeChip {

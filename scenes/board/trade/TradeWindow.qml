@@ -15,7 +15,8 @@ BoardGameWindow {
     property real timeLeft: 1
 
     readonly property bool _responding: window.phase === "Respond"
-    readonly property Item _dragged: dragContainer.children[0] ?? null
+    readonly property TradeChip _dragged: dragContainer.children[0] as TradeChip
+    readonly property Item _dragOrigin: window._dragged ? window._dragged.liftedFrom : null
 
     objectName: "TradeWindow"
     uiState: "TradeWindow"
@@ -60,7 +61,7 @@ BoardGameWindow {
             width: (card.width - swap.width) / 2 - x
             height: deal.y - y - Theme.smallGap
             editable: window.mayAct
-            dragged: window._dragged
+            dragOrigin: window._dragOrigin
         }
 
         Icon {
@@ -80,7 +81,7 @@ BoardGameWindow {
             height: near.height
             mirrored: true
             editable: window.mayAct
-            dragged: window._dragged
+            dragOrigin: window._dragOrigin
         }
 
         // The three buttons share no spot, so that a double tap cannot offer, hand over and accept in one go.
