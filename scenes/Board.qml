@@ -29,10 +29,11 @@ Item {
     }
 
     BoardStage {
-        environment: CityEnvironment {}
+        id: stage
+        environment: CityEnvironment { closeUp: stage.closeUp }
 
-        BoardCity {}
-        BoardScenery {}
+        BoardCity { eye: stage.eye }
+        BoardScenery { closeUp: stage.closeUp }
     }
 
     BoardCanvas {}

@@ -10,6 +10,8 @@ Item {
 
     default property alias nodes: view.data
     property alias environment: view.environment
+    readonly property vector3d eye: view.camera.position
+    readonly property alias closeUp: landCamera.visible
 
     component Lens: PerspectiveCamera {
         fieldOfView: BoardLayout.fieldOfViewFor(stage.height > 0 ? stage.width / stage.height : 16 / 9)
@@ -58,7 +60,7 @@ Item {
                 id: landCamera
                 objectName: "LandCamera"
 
-                readonly property var pose: closeUp.following ? mainCamera : LandShots.pose(closeUp.shot, closeUp.seconds)
+                readonly property var pose: closeUp.following ? mainCamera : LandShots.pose(closeUp.shot, closeUp.seconds, closeUp.besideList)
 
                 position: landCamera.pose.position
                 eulerRotation: landCamera.pose.eulerRotation
@@ -70,8 +72,15 @@ Item {
                     property int shot: 1
                     property real seconds
                     property bool following
+                    property bool besideList
                 }
             }
+        },
+
+        CloseUpVignette {
+            anchors.fill: parent
+            visible: Scene.drawn && landCamera.visible && !closeUp.following && !(closeUp.shot in LandShots.scenes)
+            offCentre: LandShots.offCentre(closeUp.shot, closeUp.besideList)
         },
 
         FrozenBoard {

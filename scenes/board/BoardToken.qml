@@ -28,7 +28,7 @@ Node {
         y: token.rounding * token.hopHeight - token.floorOffset
         scale: Qt.vector3d(1 - token.rounding * 0.2, 1 + token.rounding * 0.4, 1 - token.rounding * 0.2)
 
-        TokenModel { name: token.name; color: token.color }
+        TokenModel { name: token.name; color: token.color; detail: 0.7 }
         MoveEffect { objectName: "MoveEffect"; color: token.color }
     }
 }

@@ -10,6 +10,7 @@ using Figures = nlohmann::ordered_json;
 
 Figures BenchRooms();
 Figures BenchDice();
+Figures BenchFrame();
 Figures BenchStartup();
 
 struct Benchmark {
@@ -20,6 +21,7 @@ struct Benchmark {
 inline constexpr Benchmark Benchmarks[] = {
     {"rooms", BenchRooms},
     {"dice", BenchDice},
+    {"frame", BenchFrame},
     {"startup", BenchStartup},
 };
 

@@ -249,8 +249,7 @@ void GameRig::PressKey(Key key) {
     Frame();
 }
 
-// Layouts are worked out only on the way to being drawn.
-void GameRig::Settle() {
+void GameRig::Draw() {
     if (!_window) return;
     const Application::Scope scope(*_application);
     QEvent draw(QEvent::UpdateRequest);
@@ -258,7 +257,7 @@ void GameRig::Settle() {
 }
 
 Vector2 GameRig::CentreOf(const SceneObject& item) {
-    Settle();
+    Draw();
     const auto& native = dynamic_cast<const QQuickItem&>(item.Native());
     const QPointF centre = native.mapToScene({native.width() / 2, native.height() / 2});
     return {static_cast<float>(centre.x()), static_cast<float>(centre.y())};
@@ -293,7 +292,7 @@ void GameRig::Drag(Vector2 from, Vector2 to, float seconds) {
 
 void GameRig::SaveScreenshot(const std::string& path) {
     const Application::Scope scope(*_application);
-    Settle();
+    Draw();
     constexpr int LightCompression = 80;
     if (!_window || !_window->grabWindow().save(QString::fromStdString(path), "png", LightCompression))
         throw std::runtime_error("Cannot save " + path);

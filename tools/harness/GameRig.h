@@ -82,6 +82,8 @@ public:
     void PointerUp(Vector2 position);
     void Drag(Vector2 from, Vector2 to, float seconds = 0.3f);
 
+    /// Draws the window, if there is one. Layouts are worked out only on the way to being drawn.
+    void Draw();
     /// Draws the window into a PNG file.
     void SaveScreenshot(const std::string& path);
 
@@ -95,7 +97,6 @@ private:
     void Record(EngineLog::ELevel level, const std::string& text);
     void Visit(std::string_view path, const std::function<bool(const SceneObject&)>& visit);
     SceneObject RequireUsable(std::string_view path);
-    void Settle();
 
     std::vector<std::string> _errors, _lines;
     std::shared_ptr<Preferences> _preferences;

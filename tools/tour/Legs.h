@@ -12,6 +12,7 @@ void TourMotion(Tour& tour);
 void TourMarket(Tour& tour);
 void TourOnline(Tour& tour);
 void TourBoard(Tour& tour);
+void TourCity(Tour& tour);
 void TourModels(Tour& tour);
 void TourScenery(Tour& tour);
 void TourServices(Tour& tour);
@@ -32,6 +33,11 @@ inline constexpr Leg Legs[] = {
     {"motion", TourMotion},
     {"models", TourModels},
     {"scenery", TourScenery},
+    {"menu", TourMenu},     {"motion", TourMotion},   {"board", TourBoard},       {"deals", TourDeals},
+    {"models", TourModels}, {"scenery", TourScenery}, {"services", TourServices},
+    {"menu", TourMenu},
+    {"city", TourCity},
+    {"models", TourModels},
 };
 // clang-format on
 

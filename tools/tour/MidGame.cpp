@@ -1,24 +1,11 @@
 #include "tour/MidGame.h"
 
+#include "harness/Holdings.h"
+
 namespace vc {
-namespace {
-
-BoardData::PropertyData Street(int id, int level = 0) {
-    return {.id = id, .isRealEstate = true, .level = level};
-}
-
-BoardData::PropertyData Company(int id) {
-    return {.id = id};
-}
-
-BoardData::PropertyData Mortgaged(BoardData::PropertyData land) {
-    land.isMortgaged = true;
-    return land;
-}
-
-} // namespace
 
 BoardData MidGame() {
+    using namespace Holdings;
     BoardData game = BoardRig::Opening("HHHH");
     const auto seat = [&](int id, const char* name, int money, int landId, std::vector<BoardData::PropertyData> lands) {
         BoardData::PlayerData& player = game.playersData[id];

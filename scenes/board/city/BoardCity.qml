@@ -7,6 +7,9 @@ import Vellocarta
 Node {
     id: city
 
+    // Where the board is seen from.
+    property vector3d eye
+
     // The square, and for a property the cell, of a number.
     function square(number: int): var {
         return lands.children[number]
@@ -102,8 +105,8 @@ Node {
             required property int side
 
             objectName: "Pos" + side
-            position: BoardLayout.turned(Qt.vector3d(0, 158, 236), BoardLayout.yawOf(side * 10))
-            target: BoardLayout.turned(Qt.vector3d(0, 0, 34), BoardLayout.yawOf(side * 10))
+            position: BoardLayout.turned(Qt.vector3d(0, 155, 252), BoardLayout.yawOf(side * 10))
+            target: BoardLayout.turned(Qt.vector3d(0, 0, 38), BoardLayout.yawOf(side * 10))
         }
         TopView { side: 0 }
         TopView { side: 1 }

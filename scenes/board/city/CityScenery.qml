@@ -20,18 +20,23 @@ Node {
             width: 280
             floor: 0.5
             ceiling: 25
-            pixels: 1600
+            pixels: Scene.drawnInSoftware ? 1400 : 2048
         }
     }
 
-    Model {
-        geometry: MergedMesh {
-            id: island
-            shadeHeight: 3
-            onMerged: shadeMap.bake()
-
-            IslandShape {}
+    MergedMesh {
+        id: island
+        shadeHeight: 3
+        onMerged: {
+            shadeMap.bake()
+            seen.whole = island
         }
+
+        IslandShape {}
+    }
+
+    Model {
+        geometry: FacingMesh { id: seen; eye: scenery.city.eye; slack: 12 }
         materials: CityPaint { shadows: shadeTexture }
     }
 
@@ -53,6 +58,4 @@ Node {
     Pinwheel { square: 7 }
     Pinwheel { square: 22 }
     Pinwheel { square: 36 }
-
-    Sea { y: BoardLayout.seaLevel; coast: BoardLayout.coast }
 }

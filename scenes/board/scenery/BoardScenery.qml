@@ -5,7 +5,11 @@ import Vellocarta
 // What moves on the island apart from the tokens: the presenter of the cards, the fireworks and, only where there is
 // a window to draw in, the sea and the traffic.
 Node {
+    // Whether the camera stands close to its subject.
+    property alias closeUp: presenter.watched
+
     CardPresenter {
+        id: presenter
         objectName: "Character"
         position: BoardLayout.presenterPosition
         eulerRotation.y: 180

@@ -8,6 +8,8 @@ Node {
     id: presenter
 
     property color color: Theme.playerColors[0]
+    // From afar its fidgeting cannot be seen, and is spared.
+    property bool watched: true
 
     Behaviour { type: "Character" }
 
@@ -38,7 +40,7 @@ Node {
 
                 readonly property real progress: act.state === "Idle" ? idling.progress : act.progress
 
-                Playhead { id: idling; duration: 6; looping: act.state === "Idle" }
+                Playhead { id: idling; duration: 6; looping: act.state === "Idle" && presenter.watched }
                 Behaviour {
                     type: "LODChanger"
                     property list<Node> lodGos: [near, far]

@@ -7,8 +7,7 @@ Node {
     default property alias shape: body.shape
 
     data: [
-        Figure { id: body; eulerRotation.z: 1.2 * Math.sin(swell.progress * 2 * Math.PI) },
-        Playhead { id: swell; duration: 3.5; looping: true },
+        Figure { id: body; Sway on eulerRotation.z { from: -1.2; to: 1.2; seconds: 3.5 } },
         Behaviour { type: "WaypointAgent"; property real movementSpeed: 3.5; property string rotationMode: "Slerp"; property real rotationSpeed: 0.6 }
     ]
 }

@@ -16,8 +16,8 @@ Node {
     Sea { coast: Ovals.wavy(78, 50); shallows: 30; haze: Theme.haze; moving: scene.moving }
     Figure { id: town; BackdropTown {} }
     GroundShadow { caster: town; level: 3.1; softness: 0.7; ground: Qt.rect(-52, 2, 104, 27) }
-    BigWheel { square: 14; position: Qt.vector3d(-46, 3.1, 12); eulerRotation.y: 0; scale: Qt.vector3d(1.4, 1.4, 1.4); running: false; seconds: scene.progress * 120 }
-    HotAirBalloon { square: 16; position: Qt.vector3d(-10, 50, -10); running: false; seconds: scene.progress * 36 }
+    BigWheel { square: 14; position: Qt.vector3d(-46, 3.1, 12); eulerRotation.y: 0; scale: Qt.vector3d(1.4, 1.4, 1.4); running: scene.moving }
+    HotAirBalloon { square: 16; position: Qt.vector3d(-10, 51 + 1.5 * Math.sin(scene.progress * 8 * Math.PI), -10); running: false }
 
     // Adrift off the beach.
     Figure {

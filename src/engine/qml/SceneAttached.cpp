@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Markup.h"
 #include "engine/qml/Variants.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Tree.h"
 #include "engine/scene/World.h"
 
@@ -48,6 +49,10 @@ void SceneAttached::SetTag(const QString& tag) {
 
 bool SceneAttached::IsDrawn() const {
     return !_world || _world->GetApplication().IsDrawn();
+}
+
+bool SceneAttached::IsDrawnInSoftware() const {
+    return IsDrawn() && Renderer::IsSoftware();
 }
 
 } // namespace vc

@@ -17,6 +17,8 @@ class SceneAttached : public QObject {
     Q_PROPERTY(QString tag READ Tag WRITE SetTag)
     /// False where the scenes run without a window.
     Q_PROPERTY(bool drawn READ IsDrawn CONSTANT)
+    /// True where they are drawn without a graphics card.
+    Q_PROPERTY(bool drawnInSoftware READ IsDrawnInSoftware CONSTANT)
 
 public:
     explicit SceneAttached(QObject* object);
@@ -32,6 +34,7 @@ public:
     QString Tag() const;
     void SetTag(const QString& tag);
     bool IsDrawn() const;
+    bool IsDrawnInSoftware() const;
 
 Q_SIGNALS:
     void activeChanged();

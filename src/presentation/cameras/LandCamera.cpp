@@ -108,7 +108,9 @@ void LandCamera::LateUpdate() {
     const bool needsWindow = _state != ELandCameraState::Prison && !_cameraBlocked;
     if (needsWindow && BoardGlobalCamera::IsBoardOnTop()) return Disable();
     _secondsIntoShot += App().Time().Delta();
-    if (App().IsDrawn()) Host().Set("seconds", _secondsIntoShot);
+    if (!App().IsDrawn()) return;
+    Host().Set("seconds", _secondsIntoShot);
+    Host().Set("besideList", UI::IsPlayerWnd());
 }
 
 void LandCamera::OnTurnTypeChanged(const GameEventArgs& e) {

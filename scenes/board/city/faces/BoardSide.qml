@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import Vellocarta
@@ -11,7 +12,7 @@ Node {
     required property Texture shadows
     // The corner that opens the side.
     required property int corner
-    property real pixelsPerUnit: 12
+    readonly property real pixelsPerUnit: Scene.drawnInSoftware ? 12 : 19
 
     readonly property real halfLength: BoardLayout.plotsEdge + BoardLayout.cornerPlotSize
     readonly property rect area: Qt.rect(-side.halfLength, -BoardLayout.walkDepth / 2,
@@ -28,7 +29,8 @@ Node {
     // Qt lets a texture that outlives its custom material call into it, so textures come first and go first.
     Texture {
         id: faces
-        mipFilter: Texture.Linear
+        generateMipmaps: true
+        mipFilter: Scene.drawnInSoftware ? Texture.Nearest : Texture.Linear
         tilingModeHorizontal: Texture.ClampToEdge
         tilingModeVertical: Texture.ClampToEdge
         // Only a source of its own gives the texture the smaller copies that keep the far squares from flickering.
@@ -36,7 +38,6 @@ Node {
             width: side.area.width * side.pixelsPerUnit
             height: side.area.height * side.pixelsPerUnit
             mipmap: true
-            textureMirroring: ShaderEffectSource.MirrorVertically
             sourceItem: SidePicture { city: side.city; corner: side.corner }
         }
     }
@@ -44,7 +45,7 @@ Node {
     Model {
         geometry: MergedMesh {
             Slab {
-                outline: [[side.area.left, side.area.top], [side.area.left, side.area.bottom]].concat([0, 15, 30, 45, 60, 75, 90].map(degrees => {
+                outline: [[side.area.left, side.area.top], [side.area.left, side.area.bottom]].concat(Array.from([0, 15, 30, 45, 60, 75, 90], degrees => {
                     const bend = BoardLayout.turned(Qt.vector3d(0, 0, side.area.height), degrees)
                     return [side.halfLength + bend.x, side.area.top + bend.z]
                 }))
@@ -90,7 +91,8 @@ Node {
                 cheer.play()
             }
 
-            position: Qt.vector3d(side.offsetOf(cheer.modelData), 0, BoardLayout.bandZ)
+            position: Qt.vector3d(side.offsetOf(cheer.modelData), 0, BoardLayout.plotZ)
+            scale: Qt.vector3d(0.75, 0.75, 0.75)
             Component.onCompleted: side.city.square(cheer.modelData).celebrated.connect(cheer.celebrate)
         }
     }

@@ -14,7 +14,7 @@ Rectangle {
 
     Rectangle {
         width: parent.width
-        height: 104
+        height: 100
         color: Qt.tint(arm.look.color, "#b0ffffff")
 
         Row {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vellocarta
 
@@ -35,7 +36,7 @@ Rectangle {
             color: picture.look.color
             clip: true
 
-            Rectangle { x: -104; y: -104; width: 208; height: 208; radius: 104; color: Qt.tint(picture.look.color, "#b0ffffff") }
+            Rectangle { x: -100; y: -100; width: 200; height: 200; radius: 100; color: Qt.tint(picture.look.color, "#b0ffffff") }
             Icon { x: 72; y: 72; size: 88; rotation: -45; sprite: picture.look.icon; color: Tone.white }
         }
     }

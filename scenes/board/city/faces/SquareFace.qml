@@ -27,28 +27,32 @@ Item {
         Rectangle {
             id: walk
             width: parent.width
-            height: 104
-            color: face.look.color ?? (face.mortgaged ? Tone.slate : face.gold ? "#ffd652" : "#dde2ea")
+            height: 100
+            color: {
+                if (!face.cell)
+                    return Qt.tint(face.look.color, "#c8ffffff")
+                return face.mortgaged ? Tone.slate : face.gold ? "#ffdf7a" : "#e3e7ee"
+            }
 
             Rectangle {
                 anchors.fill: parent
-                anchors.margins: 7
-                radius: 12
+                anchors.margins: 5
+                radius: 14
                 color: "transparent"
-                border.width: 3
-                border.color: face.gold && !face.mortgaged ? "#fff5c2" : "#60ffffff"
+                border.width: face.owned ? 7 : 3
+                border.color: face.owned ? face.cell.ownerColor : Tone.white
             }
             Icon {
                 anchors.centerIn: parent
                 sprite: face.mortgaged ? "lock" : face.look.icon
-                color: !face.cell || face.mortgaged ? Tone.white : face.gold ? "#e09a16" : "#a9b3c6"
+                color: face.look.color ?? (face.mortgaged ? Tone.white : face.gold ? "#e5a321" : "#aeb8ca")
                 size: face.cell && !face.mortgaged ? 66 : 82
             }
         }
         FaceText {
             anchors { left: parent.left; right: parent.right; top: walk.bottom; bottom: face.priced ? tag.top : parent.bottom; margins: 2; leftMargin: 5; rightMargin: 5 }
             key: face.look.key
-            size: face.priced ? 25 : 29
+            size: face.priced ? 27 : 29
         }
         Rectangle {
             id: tag

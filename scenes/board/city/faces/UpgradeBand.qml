@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vellocarta
 
@@ -18,8 +19,8 @@ Group {
             at: [(index - (band.level - 1) / 2) * 3.7, 1.7, 0]
             turn: [-62, 0, 0]
 
-            GoldStar { z: 0.3; radius: 1.6; depth: 0; color: "#ffe14d"; glow: 1 }
-            GoldStar { radius: 2.25; waist: 0.54; depth: 0.5; color: Tone.ink }
+            GoldStar { z: 0.14; radius: 1.75; depth: 0; color: "#ffe14d"; glow: 1 }
+            GoldStar { radius: 2.25; waist: 0.54; depth: 0.2; color: Tone.ink }
         }
     }
     Group {
@@ -35,7 +36,7 @@ Group {
             depth: 0.6
             glow: 0.8
         }
-        Extrusion { outline: [[-3.4, -0.1], [3.4, -0.1], [4.8, 5.4], [1.85, 3.35], [0, 6.1], [-1.85, 3.35], [-4.8, 5.4]]; depth: 1; color: Tone.ink }
+        Extrusion { outline: [[-3.4, -0.1], [3.4, -0.1], [4.8, 5.4], [1.85, 3.35], [0, 6.1], [-1.85, 3.35], [-4.8, 5.4]]; z: 0.2; depth: 0.3; color: Tone.ink }
     }
     Box {
         visible: band.cell !== null

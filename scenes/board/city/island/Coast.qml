@@ -53,7 +53,7 @@ Group {
         Box { at: [3, 0.3, 0]; size: [18, 0.4, 3.4]; color: Tone.wood }
     }
 
-    RoundedRing { y: -0.4; middle: BoardLayout.boardEdge + 0.6; cornerRadius: BoardLayout.cornerPlotSize + 0.6; width: 1.2; height: 0.7; color: Tone.white }
+    RoundedRing { y: -0.4; middle: BoardLayout.boardEdge + 0.6; cornerRadius: BoardLayout.cornerPlotSize + 0.6; width: 1.2; height: 0.4; color: Tone.white }
     Slab { y: -0.3; outline: [[-95, -95], [95, -95], [95, 95], [-95, 95]]; holes: [[[-66, -56], [-56, -66], [56, -66], [66, -56], [66, 56], [56, 66], [-56, 66], [-66, 56]]]; height: 0; color: Tone.concrete }
     Slab { y: -1.1; outline: BoardLayout.shoreLine(0); holes: [[[-117, -94], [-94, -117], [94, -117], [117, -94], [117, 94], [94, 117], [-94, 117], [-117, 94]]]; height: 0.7; color: Tone.grass }
     Slab { y: coast.beachLevel; outline: BoardLayout.shoreLine(-0.3); holes: [BoardLayout.shoreLine(-1.5)]; height: 2; flat: true; color: "#dfb583" }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Vellocarta
 
 // The stadium in the middle of the island, whose pitch is the dice tray.

@@ -56,4 +56,5 @@ Group {
     CentralPark {}
     RingRoad {}
     Coast {}
+    FarClouds {}
 }

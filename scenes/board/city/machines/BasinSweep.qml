@@ -7,7 +7,8 @@ Machine {
 
     Figure {
         position: Qt.vector3d(-0.4, 0.6, 4.2)
-        eulerRotation.y: 30 + machine.seconds * 35
+        eulerRotation: Qt.vector3d(0, 30, 0)
+        Spin on eulerRotation.y { from: 30; seconds: 10; running: machine.running }
 
         Group {
             Cone { y: 1; radius: 0.4; height: 1.2; sides: 6; color: Tone.red }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick3D
 import Vellocarta
 
@@ -7,14 +8,13 @@ Machine {
 
     readonly property int cabins: 8
     readonly property real radius: 6.2
-    readonly property real angle: machine.seconds * 18
+    readonly property real seconds: 20
 
     Node {
         position: Qt.vector3d(0, 9, -1.5)
+        Spin on eulerRotation.z { seconds: machine.seconds; running: machine.running }
 
         Figure {
-            eulerRotation.z: machine.angle
-
             Group {
                 grid: [1, 1, 2]
                 spacing: [0, 0, 1.9]
@@ -42,9 +42,11 @@ Machine {
                 id: seat
 
                 required property int index
-                readonly property real angle: (machine.angle + seat.index * 360 / machine.cabins) * Math.PI / 180
+                readonly property real angle: 2 * Math.PI * seat.index / machine.cabins
 
-                position: Qt.vector3d(Math.cos(seat.angle), Math.sin(seat.angle), 0).times(machine.radius)
+                x: machine.radius * Math.cos(seat.angle)
+                y: machine.radius * Math.sin(seat.angle)
+                Spin on eulerRotation.z { seconds: machine.seconds; clockwise: false; running: machine.running }
                 geometry: cabin
                 materials: Paint { tint: [Tone.red, Tone.yellow, Tone.teal, Tone.purple][seat.index % 4] }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import Vellocarta
@@ -6,8 +7,10 @@ import Vellocarta
 Machine {
     id: machine
 
-    // From 1 to -1 and back, as the cabins change ends.
-    readonly property real travel: Math.sin(machine.seconds * 0.6 + 0.5)
+    // From 0 to 1 and back, as the cabins change ends.
+    property real travel
+
+    Sway on travel { from: 0; to: 1; seconds: 10; running: machine.running }
 
     Repeater3D {
         model: [1, -1]
@@ -17,9 +20,11 @@ Machine {
 
             // Which of the two ropes it hangs from.
             required property int modelData
-            readonly property vector3d foot: Qt.vector3d(-4.4 + 0.55 * cabin.modelData, 3.9, 5.5 + 0.7 * cabin.modelData)
+            // 0 at the chalet, 1 at the peak.
+            readonly property real climbed: 0.5 + 0.68 * cabin.modelData * (machine.travel - 0.5)
 
-            position: cabin.foot.plus(Qt.vector3d(8.8, 6.4, -6.8).times(0.5 - 0.35 * cabin.modelData * machine.travel))
+            position: Qt.vector3d(-4.4 + 0.55 * cabin.modelData + 8.8 * cabin.climbed, 3.9 + 6.4 * cabin.climbed,
+                                  5.5 + 0.7 * cabin.modelData - 6.8 * cabin.climbed)
             eulerRotation.y: 38
             tint: cabin.modelData > 0 ? Tone.red : Tone.yellow
 

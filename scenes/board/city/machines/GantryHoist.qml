@@ -6,7 +6,8 @@ Machine {
     id: machine
 
     Figure {
-        position: Qt.vector3d(-3.6 + 5.4 * machine.swing(7), 8, 3.8)
+        position: Qt.vector3d(-3.6, 8, 3.8)
+        Sway on x { from: -3.6; to: 1.8; seconds: 7; running: machine.running }
 
         Group {
             Box { y: -0.3; size: [1.7, 1.3, 1.3]; bevel: 0.15; color: Tone.red }

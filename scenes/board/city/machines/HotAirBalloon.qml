@@ -6,8 +6,8 @@ Machine {
     id: machine
 
     Figure {
-        position: Qt.vector3d(1, 0.4 + 3 * machine.swing(9), 1)
-        eulerRotation.y: machine.seconds * 10
+        position: Qt.vector3d(1, 0.4, 1)
+        Sway on y { from: 0.4; to: 3.4; seconds: 9; running: machine.running }
 
         Group {
             Lathe { profile: [[0.9, 3.2], [2.4, 5], [4, 7.2], [4.5, 9], [3.9, 11], [2.2, 12.4], [0, 12.8]]; sides: 16; stripes: [Tone.red, Tone.white, Tone.yellow, Tone.white] }

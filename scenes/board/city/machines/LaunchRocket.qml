@@ -5,10 +5,11 @@ import Vellocarta
 Machine {
     id: machine
 
-    readonly property real lift: Math.pow(machine.swing(8), 2)
+    readonly property real hopSeconds: 8
 
     Node {
-        position: Qt.vector3d(-1, 1 + 5 * machine.lift, -2)
+        position: Qt.vector3d(-1, 1, -2)
+        Sway on y { from: 1; to: 5.5; seconds: machine.hopSeconds; running: machine.running }
 
         Figure {
             Group {
@@ -23,8 +24,8 @@ Machine {
         }
         Figure {
             y: 0.7
-            visible: machine.running
-            scale.y: 0.1 + machine.lift * (1 + 0.1 * Math.sin(machine.seconds * 30))
+            scale: Qt.vector3d(1, 0.05, 1)
+            Sway on scale.y { from: 0.05; to: 1; seconds: machine.hopSeconds; running: machine.running }
 
             Lathe { profile: [[0, -4.6], [0.8, -2.6], [1.25, -1], [0.9, 0]]; sides: 8; stripes: [Tone.orange, Tone.yellow]; glow: 1 }
         }

@@ -7,7 +7,8 @@ Machine {
 
     Figure {
         position: Qt.vector3d(0, 6.8, 0.8)
-        eulerRotation: Qt.vector3d(-20, 0, -machine.seconds * 45)
+        eulerRotation.x: -20
+        Spin on eulerRotation.z { seconds: 8; running: machine.running }
 
         Group {
             Sphere { z: 0.3; radius: 0.6; sides: 8; color: Tone.gold }

@@ -7,7 +7,8 @@ Machine {
 
     Figure {
         position: Qt.vector3d(4.4, 6.6, -2.4)
-        eulerRotation: Qt.vector3d(42, 20 - 70 * machine.swing(8), 0)
+        eulerRotation: Qt.vector3d(42, 20, 0)
+        Sway on eulerRotation.y { from: 20; to: -50; seconds: 8; running: machine.running }
 
         Group {
             Sphere { y: 2.7; radius: 0.36; sides: 6; color: Tone.red }

@@ -6,7 +6,8 @@ Machine {
     id: machine
 
     Figure {
-        eulerRotation.y: -22 - machine.seconds * 40
+        eulerRotation: Qt.vector3d(0, -22, 0)
+        Spin on eulerRotation.y { from: -22; seconds: 9; running: machine.running }
 
         Group {
             Group {

@@ -8,7 +8,7 @@ Machine {
     Figure {
         id: rotor
         position: Qt.vector3d(-4.2, 12, -3.8)
-        eulerRotation.z: -machine.seconds * 110
+        Spin on eulerRotation.z { seconds: 3.3; running: machine.running }
 
         Group {
             color: Tone.white
@@ -21,8 +21,9 @@ Machine {
     Model {
         position: Qt.vector3d(4.6, 9.36, -5.06)
         scale: Qt.vector3d(0.78, 0.78, 0.78)
-        eulerRotation.z: 40 - machine.seconds * 140
+        eulerRotation: Qt.vector3d(0, 0, 40)
+        Spin on eulerRotation.z { from: 40; seconds: 2.6; running: machine.running }
         geometry: rotor.mesh
-        materials: rotor.material
+        materials: Paint {}
     }
 }

@@ -7,5 +7,5 @@ void MAIN()
     float height = place.z + 0.012;
     float aloft = 0.85 * clamp((map.r - height) / max(map.g - height, 0.02), 0.0, 1.0);
     float shadow = place.z * shadeBounds.z < shadeBounds.y ? map.b : aloft;
-    FRAGCOLOR = vec4(lit.rgb * (1.0 - vec3(0.40, 0.35, 0.21) * shadow * lit.a), 1.0);
+    FRAGCOLOR = vec4(lit.rgb * (1.0 - vec3(0.36, 0.31, 0.18) * shadow * lit.a), 1.0);
 }
