@@ -28,6 +28,19 @@ TEST(GameLog, TheTickerCyclesThroughALongMessageOnlyWhileItShows) {
     EXPECT_EQ(UsableButtons(game, "Log"), Names{"LogUp"});
 }
 
+TEST(GameLog, AMessageThatWasReplacedAtOnceLingers) {
+    TestBoard game("HH");
+    game.SetLogInfo("Read");
+    game.RunFor(1);
+    game.SetLogInfo("Missed");
+    EXPECT_FALSE(game.Find("TXT_UnreadMessage").IsVisible());
+    game.SetLogInfo("Latest");
+    game.RunFor(2);
+    EXPECT_EQ(game.TextOf("TXT_UnreadMessage"), "Missed");
+    game.RunFor(2);
+    EXPECT_FALSE(game.Find("TXT_UnreadMessage").IsVisible());
+}
+
 TEST(GameLog, OpensANewGameAndCarriesOnAResumedOne) {
     using testing::HasSubstr;
     {

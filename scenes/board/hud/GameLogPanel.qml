@@ -15,7 +15,7 @@ Item {
     height: log._barHeight + log._wide * 376
 
     Behaviour { type: "GameLog" }
-    Behaviour { type: "GameLogView" }
+    Behaviour { id: view; type: "GameLogView"; property string unreadMessage }
 
     StateAnimator {
         id: animator
@@ -41,6 +41,26 @@ Item {
         height: log._barHeight
         visible: animator.state === "Opened" && log._open === 1
         size: 30
+    }
+
+    Rectangle {
+        y: -height - 8
+        width: unread.contentWidth + 2 * unread.x
+        height: unread.height + 2 * unread.y
+        radius: 30
+        visible: animator.state === "Opened" && view.unreadMessage !== ""
+        color: Theme.paper
+
+        Paragraph {
+            id: unread
+            objectName: "TXT_UnreadMessage"
+            x: Theme.margin + 4
+            y: 10
+            width: 1200
+            caption: view.unreadMessage
+            size: 30
+            horizontalAlignment: Text.AlignLeft
+        }
     }
 
     LoopList {

@@ -6,6 +6,8 @@ BoardGameWindow {
     objectName: "LoadingWindow"
     uiState: "LoadingWindow"
     type: "Modal"
+    // No fade: loading holds up the very frames that would show it.
+    opacity: 1
 
     Rectangle {
         anchors.fill: parent
