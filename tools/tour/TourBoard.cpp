@@ -1,4 +1,3 @@
-#include "core/profile/MenuSaveData.h"
 #include "harness/Throws.h"
 #include "tour/Legs.h"
 #include "tour/MidGame.h"
@@ -73,6 +72,7 @@ void PauseAndLeave(Tour& tour, BoardRig& game) {
     game.Press("BTN_Menu");
     tour.Shot(EState::ExitToMenuWindow);
     game.Press("BTN_GoToMenu");
+    tour.Snapshot("LoadingWindow-board");
 }
 
 void SitInJail(Tour& tour) {

@@ -31,7 +31,7 @@ Item {
     ShareButton {
         anchors.horizontalCenter: pause.horizontalCenter
         y: 300
-        enabled: overlay.playing
+        visible: overlay.playing
         diameter: 88
     }
 
