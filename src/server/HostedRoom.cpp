@@ -74,7 +74,7 @@ void HostedRoom::Handle(int member, const wire::SetMaster& master) {
 }
 
 void HostedRoom::Handle(int member, const wire::LoadScene& load) {
-    if (!IsMaster(member) || load.scene == _scene) return;
+    if (!IsMaster(member) || !_scene.empty()) return;
     _scene = load.scene;
     Tell(MakeFrame(load), member);
 }

@@ -6,7 +6,7 @@
 
 namespace vc::Lobby {
 
-/// Straight there, past the key that an online game costs and the version check.
+/// Straight there, past the menu's windows and the version check.
 void Open(GameRig& rig);
 /// It is on top, and the list of rooms has come.
 bool IsReady(GameRig& rig);

@@ -30,6 +30,8 @@ OnlineClient::OnlineClient(std::shared_ptr<SimulatedLine> line, std::uint64_t se
         _watcher = std::make_unique<GameWatcher>(_report, trace);
         _refusals =
             Network::Instance().calls.OnRefused.Subscribe([this](const std::string& why) { _watcher->Note(why); });
+        _calls = Network::Instance().client.OnCall.Subscribe(
+            [this](const wire::StampedCall& stamped) { Remember(stamped.call); });
     };
     _rig = std::make_unique<GameRig>(GameRig::Options{.seed = _random.Next(), .prepare = prepare});
     _person = std::make_unique<ScriptedPerson>(*_rig, *_watcher, _random.Next(), _plan.temper);
@@ -86,6 +88,26 @@ void OnlineClient::CheckReturn() {
     _stage = EStage::Done;
 }
 
+void OnlineClient::Remember(const wire::Call& call) {
+    _callsHeard[{call.name, call.viewId}] = call;
+}
+
+// Calls that were heard before, anybody's, sent again in the present turn and some with other numbers.
+void OnlineClient::ForgeCalls() {
+    constexpr int Numbers[] = {
+        -1, 0, 1, 2, 3, 39, 40, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    for (auto [key, call] : _callsHeard) {
+        if (_random.Range(0, 3) != 0) continue;
+        NetValues values = wire::DecodeValues(call.payload).value();
+        for (NetValue& value : values)
+            if (std::holds_alternative<int>(value) && _random.Range(0, 3) == 0)
+                value = Numbers[_random.Range(0, static_cast<int>(std::size(Numbers)))];
+        values.back() = Network::Instance().calls.Turn();
+        call.payload = wire::EncodeValues(values);
+        Network::Instance().client.SendToRoom(call);
+    }
+}
+
 void OnlineClient::Suffer(EFault fault, double now) {
     const Application::Scope scope(_rig->Game());
     _watcher->Note("FAULT " + std::string(EnumName(fault)));
@@ -97,6 +119,7 @@ void OnlineClient::Suffer(EFault fault, double now) {
         App().SetPaused(_paused = true);
         _nextFrame = std::max(_nextFrame, now + _random.Range(1.0f, LongestBackground));
         return;
+    case EFault::Misbehaves: return ForgeCalls();
     case EFault::Surrenders:
         if (!LevelManager::IsBoardScene()) return;
         _leftWillingly = true;

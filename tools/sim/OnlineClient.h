@@ -10,7 +10,16 @@ namespace vc {
 class OnlineClient {
 public:
     enum class EEntry { Hosts, Joins, Searches };
-    enum class EFault { LineStalls, DeviceFreezes, Idles, GoesToBackground, Surrenders, LineBreaks, LineDies };
+    enum class EFault {
+        LineStalls,
+        DeviceFreezes,
+        Idles,
+        GoesToBackground,
+        Misbehaves,
+        Surrenders,
+        LineBreaks,
+        LineDies
+    };
 
     struct Plan {
         EEntry entry = EEntry::Hosts;
@@ -44,6 +53,8 @@ private:
     void Act(double now);
     void Enter(double now);
     void CheckReturn();
+    void Remember(const wire::Call& call);
+    void ForgeCalls();
 
     Random _random;
     Plan _plan;
@@ -52,7 +63,9 @@ private:
     std::unique_ptr<GameRig> _rig;
     std::unique_ptr<GameWatcher> _watcher;
     std::unique_ptr<ScriptedPerson> _person;
-    Subscription _refusals;
+    /// The latest call of each name and view.
+    std::map<std::pair<std::string, int>, wire::Call> _callsHeard;
+    Subscription _refusals, _calls;
     EStage _stage = EStage::InLobby;
     float _frameSeconds;
     double _nextFrame = 0, _idleUntil = 0;

@@ -16,9 +16,10 @@ using EFault = OnlineClient::EFault;
 constexpr double TickSeconds = 0.02;
 /// Past the moment at which a public room for two seats the computer player.
 constexpr float LongestDawdle = 22;
-constexpr float SecondsBetweenFaults[] = {8, 20, 60};
+constexpr float SecondsBetweenFaults[] = {8, 20, 60, 180};
 
-constexpr EFault Passing[] = {EFault::LineStalls, EFault::DeviceFreezes, EFault::Idles, EFault::GoesToBackground};
+constexpr EFault Passing[] = {EFault::LineStalls, EFault::DeviceFreezes, EFault::Idles, EFault::GoesToBackground,
+                              EFault::Misbehaves};
 constexpr EFault Final[] = {EFault::Surrenders, EFault::LineBreaks, EFault::LineDies};
 constexpr int FaultsPerFinalOne = 15;
 

@@ -19,7 +19,7 @@ constexpr const char* Usage =
   --seed S      the first game's seed (1)
   --resume      stop the application at random moments, and compare the resumed game with the saved one
   --online      play whole clients against the room service, over slow lines, and compare their states
-  --faults      with stalls, idle players, backgrounding, surrender and broken lines
+  --faults      with stalls, idle players, backgrounding, forged calls, surrender and broken lines
   --trace FILE  write every message as a line of JSON
 The last line of the output sums up. The exit status is 1 if a game failed, and 2 for a wrong command.
 )";

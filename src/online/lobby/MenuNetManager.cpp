@@ -33,9 +33,9 @@ RoomProperties NewRoomProperties(int seats, bool isBotRoom) {
     return properties;
 }
 
-bool IsPlayable(const RoomListing& room) {
+constexpr auto IsPlayable = [](const auto& room) {
     return room.maxPlayers >= Constants::BoardMinPlayersCount && room.maxPlayers <= Constants::BoardMaxPlayersCount;
-}
+};
 
 } // namespace
 
@@ -184,6 +184,8 @@ void MenuNetManager::OnCreateRoomFailed(ERefusal) {
 
 void MenuNetManager::OnJoinedRoom() {
     _isRandomSearch = false;
+    // The listed room may have been replaced by another of the same name.
+    if (!IsPlayable(CurrentRoom())) return WM().GoBack();
     GameData::Get().Type = RootGame::EType::Multiplayer;
     LoadBoardIfMaster();
 }

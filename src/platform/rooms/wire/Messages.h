@@ -12,7 +12,8 @@ inline constexpr int ProtocolVersion = 1;
 inline constexpr std::size_t MaxRequestBytes = 64 * 1024;
 inline constexpr std::size_t MaxPayloadBytes = MaxRequestBytes - 1024;
 inline constexpr std::size_t MaxReplyBytes = 1024 * 1024;
-inline constexpr float HeartbeatSeconds = 3;
+/// Short, because a game that draws very slowly counts less time than has passed.
+inline constexpr float HeartbeatSeconds = 1;
 /// A peer that has been silent for this long is taken for gone.
 inline constexpr float SilenceLimitSeconds = 20;
 
