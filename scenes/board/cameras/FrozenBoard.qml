@@ -15,9 +15,7 @@ Item {
 
     Scene.active: false
 
-    Repeater {
-        model: Scene.drawn ? 1 : 0
-
+    ItemWhenDrawn {
         Item {
             width: frozen.width
             height: frozen.height
