@@ -45,10 +45,10 @@ Node {
     Model {
         geometry: MergedMesh {
             Slab {
-                outline: [[side.area.left, side.area.top], [side.area.left, side.area.bottom]].concat(Array.from([0, 15, 30, 45, 60, 75, 90], degrees => {
+                outline: [[side.area.left, side.area.top], [side.area.left, side.area.bottom], ...Array.from([0, 15, 30, 45, 60, 75, 90], degrees => {
                     const bend = BoardLayout.turned(Qt.vector3d(0, 0, side.area.height), degrees)
                     return [side.halfLength + bend.x, side.area.top + bend.z]
-                }))
+                })]
                 height: 0
             }
         }
