@@ -32,12 +32,8 @@ inline constexpr Leg Legs[] = {
     {"deals", TourDeals},
     {"motion", TourMotion},
     {"models", TourModels},
-    {"scenery", TourScenery},
-    {"menu", TourMenu},     {"motion", TourMotion},   {"board", TourBoard},       {"deals", TourDeals},
-    {"models", TourModels}, {"scenery", TourScenery}, {"services", TourServices},
-    {"menu", TourMenu},
     {"city", TourCity},
-    {"models", TourModels},
+    {"scenery", TourScenery},
 };
 // clang-format on
 

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vellocarta
 
@@ -26,12 +25,16 @@ Rectangle {
         onWheel: wheel => wheel.accepted = true
     }
 
+    // A loader makes its item in a context of its own, which a bound component refuses. So this file leaves its
+    // components unbound, and the parade is handed its time once it is loaded.
     Loader {
+        id: parade
         anchors.fill: parent
         anchors.topMargin: parent.height * 0.26
         anchors.bottomMargin: parent.height * 0.08
         active: sheet.Scene.drawn
-        sourceComponent: AdvertParade { time: sheet.elapsed }
+        sourceComponent: AdvertParade {}
+        onLoaded: parade.item.time = Qt.binding(() => sheet.elapsed)
     }
 
     ScaledCanvas {
