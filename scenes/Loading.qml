@@ -12,9 +12,11 @@ Rectangle {
     Behaviour { type: "RootLoading" }
 
     ScaledCanvas {
+        // The name is written alike in every language, as on the menu, the adverts and the shared texts; a logo
+        // for each language is kept so that one can differ.
         GameLogo { objectName: "GameNameEN"; anchors.centerIn: parent; anchors.verticalCenterOffset: -310 }
-        GameLogo { objectName: "GameNameRU"; anchors.centerIn: parent; anchors.verticalCenterOffset: -310; name: "Веллокарта" }
-        GameLogo { objectName: "GameNameUA"; anchors.centerIn: parent; anchors.verticalCenterOffset: -310; name: "Веллокарта" }
+        GameLogo { objectName: "GameNameRU"; anchors.centerIn: parent; anchors.verticalCenterOffset: -310 }
+        GameLogo { objectName: "GameNameUA"; anchors.centerIn: parent; anchors.verticalCenterOffset: -310 }
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -64,10 +64,11 @@ QtObject {
         return 0.299 * tone.r + 0.587 * tone.g + 0.114 * tone.b > 0.55 ? theme.ink : theme.white;
     }
 
-    /// A player's or a group's colour, darkened if it is too pale to be read on paper.
+    /// A player's or a group's colour, darkened if it is too pale to be read on paper: a luminance of 0.17 at most
+    /// keeps 4.5:1 against paper's 0.97.
     function legible(tint: color): color {
         const luminance = 0.2126 * tint.r ** 2.2 + 0.7152 * tint.g ** 2.2 + 0.0722 * tint.b ** 2.2;
-        return luminance > 0.2 ? Qt.darker(tint, (luminance / 0.2) ** (1 / 2.2)) : tint;
+        return luminance > 0.17 ? Qt.darker(tint, (luminance / 0.17) ** (1 / 2.2)) : tint;
     }
 
     /// The same for every colour span of some markup.

@@ -13,6 +13,8 @@ Node {
     property color color: "white"
     // The height of the hop under way; 0 for none.
     property real hopHeight
+    // Whether the land camera shows a close-up, in which the arrow over the token on the move is only in the way.
+    property bool closeUp
 
     readonly property real floorOffset: 0.65
     // A hop is a straight line up and another down. The figurine rounds it into an arc, and stretches on the way.
@@ -29,6 +31,6 @@ Node {
         scale: Qt.vector3d(1 - token.rounding * 0.2, 1 + token.rounding * 0.4, 1 - token.rounding * 0.2)
 
         TokenModel { name: token.name; color: token.color; detail: 0.7 }
-        MoveEffect { objectName: "MoveEffect"; color: token.color }
+        MoveEffect { objectName: "MoveEffect"; color: token.color; pointed: !token.closeUp }
     }
 }

@@ -29,19 +29,28 @@ Item {
 
                     Rectangle { x: 58; y: 44; width: 280; height: 280; radius: 140; color: "#FFEDB8" }
 
-                    // The bunch grows with the pack.
+                    // The bunch grows with the pack: the keys hang on one ring and fan out from it like a hand of
+                    // cards, each cut out of the ones behind by a rim in the colour of the disc.
                     Repeater {
                         model: pack.index + 1
 
-                        Icon {
+                        Item {
+                            id: key
                             required property int index
-                            readonly property real fromMiddle: index - pack.index / 2
-                            x: 118 + 20 * fromMiddle
-                            y: 104 + 38 * fromMiddle
-                            size: 160
-                            rotation: -28
-                            sprite: "vpn_key"
-                            color: Qt.darker("#F5A800", 1 + 0.12 * (pack.index - index))
+                            readonly property real fromMiddle: key.index - pack.index / 2
+                            x: 118; y: 84
+                            width: 160; height: 160
+                            // Round the middle of the bow.
+                            transform: Rotation { origin.x: 80; origin.y: 122; angle: 24 * key.fromMiddle }
+
+                            Icon { anchors.centerIn: parent; size: 184; rotation: -90; sprite: "vpn_key"; color: "#FFEDB8" }
+                            Icon {
+                                anchors.centerIn: parent
+                                size: 160
+                                rotation: -90
+                                sprite: "vpn_key"
+                                color: Qt.darker("#F5A800", 1 + 0.08 * Math.abs(key.fromMiddle))
+                            }
                         }
                     }
 

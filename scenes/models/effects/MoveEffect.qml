@@ -8,6 +8,8 @@ WhenDrawn {
     id: effect
 
     property color color: "white"
+    /// Whether the arrow above the token shows.
+    property bool pointed: true
 
     Node {
         Playhead { id: beat; duration: 1.5; looping: effect.visible }
@@ -19,6 +21,7 @@ WhenDrawn {
         }
         // An arrow that points down at the token.
         Figure {
+            visible: effect.pointed
             y: 10 + 0.7 * Math.sin(beat.progress * 2 * Math.PI)
             tint: ToyColors.vivid(effect.color)
 

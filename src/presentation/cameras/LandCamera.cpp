@@ -1,5 +1,6 @@
 #include "presentation/cameras/LandCamera.h"
 
+#include "core/roots/RootGame.h"
 #include "players/BoardPlayer.h"
 #include "players/PlayersManager.h"
 #include "presentation/cameras/BoardGlobalCamera.h"
@@ -73,6 +74,7 @@ void LandCamera::Enable(ELandCameraState state) {
     _state = state;
     Host().Set("shot", state);
     GameObject().SetActive(true);
+    TellTokens(true);
     Invoke(0, [] { Messenger::Notify(EMessage::LandCameraActivated); });
 }
 
@@ -83,7 +85,15 @@ void LandCamera::Enable(const Land& land) {
 void LandCamera::Disable() {
     if (!IsShowing() || GOM().IsGameOver()) return;
     GameObject().SetActive(false);
+    TellTokens(false);
     Messenger::Notify(EMessage::LandCameraDeactivated);
+}
+
+// The marker over the token whose turn it is helps in a view of the board, but in a close-up it hangs in front of the
+// building.
+void LandCamera::TellTokens(bool closeUp) const {
+    if (!Root().playersManager) return;
+    for (const BoardPlayer* player : PM().Players()) player->GameObject().Set("closeUp", closeUp);
 }
 
 void LandCamera::DisableOnMoversDevice() {

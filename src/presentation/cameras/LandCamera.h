@@ -28,6 +28,7 @@ private:
     void DisableOnMoversDevice();
     void RestoreState();
     void FollowMainCamera(bool follow);
+    void TellTokens(bool closeUp) const;
 
     void OnTurnTypeChanged(const GameEventArgs& e);
     void OnTradeResourcesReceived();

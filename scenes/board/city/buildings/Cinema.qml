@@ -11,8 +11,10 @@ Group {
             Group {
                 places: [[-1.55, 4, 0], [1.5, 4, 0]]
 
-                Roundel { at: [0, 0.85, 0]; radius: 0.36; height: 0.9; sides: 6; ring: 5; ringAxis: "z"; color: Tone.ink }
-                Roundel { radius: 1.55; height: 0.8; sides: 14; color: Tone.white }
+                // Thin steel reels with round windows and a hub, so that they read as film and not as balls.
+                Roundel { radius: 0.32; height: 0.62; sides: 10; color: Tone.gold }
+                Roundel { at: [0, 0.9, 0]; radius: 0.4; height: 0.56; sides: 10; ring: 5; ringAxis: "z"; color: Tone.ink }
+                Roundel { radius: 1.55; height: 0.5; sides: 20; color: Tone.steel }
             }
             Cylinder { at: [2, 1.4, 0]; radius: 0.5; topRadius: 1.2; height: 1.9; sides: 8; turn: [0, 0, -90]; color: Tone.gold }
             Box { y: 0.2; size: [4.4, 2.4, 1.8]; bevel: 0.25; color: Tone.ink }
