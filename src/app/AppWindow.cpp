@@ -29,6 +29,11 @@ AppWindow::AppWindow() {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &AppWindow::UpdatePause);
 }
 
+// The QWindow hides itself as it goes, when this part of the object has already been destroyed.
+AppWindow::~AppWindow() {
+    disconnect(this, &QWindow::visibilityChanged, this, &AppWindow::UpdatePause);
+}
+
 void AppWindow::Frame(float seconds) {
     _application->Frame(seconds);
     _driver.Advance(seconds);

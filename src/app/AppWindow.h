@@ -15,6 +15,7 @@ public:
     static void PrepareProcess();
 
     AppWindow();
+    ~AppWindow() override;
     /// `application` must outlive the window's last event, or be taken back with null.
     void Attach(Application* application) { _application = application; }
     void Frame(float seconds);

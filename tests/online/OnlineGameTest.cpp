@@ -7,6 +7,7 @@
 #include "players/trade/TradeManager.h"
 #include "rules/dice/RollDiceManager.h"
 #include "rules/turn/StatusManager.h"
+#include "support/Mutate.h"
 
 namespace vc {
 namespace {
@@ -86,6 +87,69 @@ TEST(OnlineGame, EveryClientRefusesACallThatIsNotItsSendersOrDoesNotFit) {
 
     EXPECT_EQ(refusals, 3 * std::ssize(calls));
     EXPECT_EQ(game.On(Master, GameState::Complete), before);
+    game.ExpectAgreement();
+}
+
+// At its best under the sanitizers. The service passes a call's or a stream's payload on unread, so these are bytes
+// straight from a peer: the calls and streams of a real turn, sent again by their own senders in the present turn
+// with their bytes mangled, and random bytes.
+TEST(OnlineGame, NoBytesInACallOrAStreamHarmAClient) {
+    Game game;
+    std::vector<wire::StampedCall> calls;
+    std::vector<wire::Stream> streams;
+    std::vector<Subscription> recorders;
+    game.OnAll([&] {
+        auto& client = Network::Instance().client;
+        if (client.IsMaster()) recorders.push_back(client.OnCall.Subscribe([&](auto& call) { calls.push_back(call); }));
+        recorders.push_back(client.OnStream.Subscribe([&](auto& stream) { streams.push_back(stream); }));
+    });
+    game.LandOn(Street);
+    game.RunFor(2);
+    recorders.clear();
+    ASSERT_FALSE(calls.empty());
+    ASSERT_FALSE(streams.empty());
+
+    std::vector<int> refusals(game.Size());
+    for (int device = 0; device < game.Size(); ++device)
+        recorders.push_back(game.On(device, [&] {
+            return Network::Instance().calls.OnRefused.Subscribe([&refusals, device](auto) { ++refusals[device]; });
+        }));
+    std::mt19937 random(7);
+    const auto mangle = [&](const wire::Payload& payload) {
+        if (random() % 8 == 0) return wire::Payload{RandomBytes(random)};
+        auto values = wire::DecodeValues(payload).value();
+        values.back() = game.TurnNumber(Master);
+        return wire::Payload{Mutate(wire::EncodeValues(values).bytes, random)};
+    };
+    const auto deviceOf = [&](int member) {
+        for (int device = 0; device < game.Size(); ++device)
+            if (game.Net(device).LocalId() == member) return device;
+        return Master;
+    };
+    constexpr int Batches = 50, CallsInABatch = 40;
+    for (int batch = 0; batch < Batches; ++batch) {
+        for (int sent = 0; sent < CallsInABatch; ++sent) {
+            auto call = calls[random() % calls.size()];
+            call.call.payload = mangle(call.call.payload);
+            game.Net(deviceOf(call.sender)).SendToRoom(call.call);
+        }
+        for (int sent = 0; sent < 10; ++sent) {
+            auto stream = streams[random() % streams.size()];
+            stream.payload =
+                random() % 4 ? wire::Payload{Mutate(stream.payload.bytes, random)} : wire::Payload{RandomBytes(random)};
+            game.OnAll([&] { Network::Instance().client.SendToRoom(stream); });
+        }
+        game.RunFor(0.5f);
+    }
+    game.RunFor(2);
+    // A mangled call may still fit, but then it fits for every client alike.
+    EXPECT_GT(refusals[Master], Batches * CallsInABatch * 9 / 10);
+    EXPECT_THAT(refusals, testing::Each(refusals[Master]));
+    game.ExpectAgreement();
+
+    const int turn = game.TurnNumber(Master);
+    game.RunUntil(Master, [&] { return game.TurnNumber(Master) > turn; });
+    game.RunFor(2);
     game.ExpectAgreement();
 }
 

@@ -1,4 +1,5 @@
 #include "server/TestPeer.h"
+#include "support/Mutate.h"
 
 #include <gtest/gtest.h>
 
@@ -35,20 +36,6 @@ std::vector<std::string> SampleRequests() {
     return samples;
 }
 
-std::string Mutate(std::string bytes, std::mt19937& random) {
-    for (int edits = random() % 4; edits > 0 && !bytes.empty(); --edits) {
-        const auto at = random() % bytes.size();
-        switch (random() % 5) {
-        case 0: bytes.resize(at); break;
-        case 1: bytes.insert(at, 1 + random() % 9, static_cast<char>(random())); break;
-        case 2: bytes.erase(at, 1); break;
-        case 3: bytes[at] ^= static_cast<char>(1 << random() % 8); break;
-        default: bytes[at] = static_cast<char>(random());
-        }
-    }
-    return bytes;
-}
-
 TEST(Wire, CarriesEveryKindOfValueExactly) {
     EXPECT_EQ(DecodeValues(EncodeValues(EveryKindOfValue)), EveryKindOfValue);
     for (const auto& bytes : SampleRequests()) EXPECT_EQ(EncodeRequest(DecodeRequest(bytes).value()), bytes);
@@ -80,14 +67,18 @@ TEST(Wire, NoBytesFromAPeerHarmTheServiceOrAClient) {
         auto& peer = peers[random() % std::size(peers)];
         if (!peer || peer->hungUp) peer = std::make_unique<server::TestPeer>(service);
         const auto& sample = samples[random() % samples.size()];
-        service.Receive(*peer, random() % 4 ? sample : Mutate(sample, random));
+        const auto choice = random() % 8;
+        service.Receive(*peer, choice < 5 ? sample : choice < 7 ? Mutate(sample, random) : RandomBytes(random));
         service.Advance(0.2);
 
         for (const auto& reply : std::exchange(peer->frames, {})) {
             ASSERT_TRUE(DecodeReply(reply));
             DecodeReply(Mutate(reply, random));
         }
-        if (round % 4 == 0) DecodeValues({Mutate(EncodeValues(EveryKindOfValue).bytes, random)});
+        if (round % 4 == 0) {
+            DecodeReply(RandomBytes(random));
+            DecodeValues({Mutate(EncodeValues(EveryKindOfValue).bytes, random)});
+        }
     }
 }
 

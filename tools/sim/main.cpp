@@ -120,6 +120,8 @@ bool PlayGames(const Options& options) {
         totals.Add(report);
     }
     fmt::print("{}\n", totals.ToJson().dump());
+    // Before the checks that run at exit, which may end the process without flushing it.
+    std::fflush(stdout);
     return totals.clean;
 }
 

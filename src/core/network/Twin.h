@@ -71,9 +71,7 @@ public:
     bool Accepts(const NetValues& arguments) const override {
         return Fit(arguments, Indices{}) && (!_check || Call(_check, arguments, Indices{}));
     }
-    void Run(const NetValues& arguments) const override {
-        Call([this](Args... values) { (_host.*_method)(values...); }, arguments, Indices{});
-    }
+    void Run(const NetValues& arguments) const override { Invoke(arguments, Indices{}); }
 
 private:
     using Indices = std::index_sequence_for<Args...>;
@@ -90,6 +88,13 @@ private:
     template <std::size_t... I>
     static auto Call(const auto& function, [[maybe_unused]] const NetValues& arguments, std::index_sequence<I...>) {
         return function(std::get<std::decay_t<Args>>(arguments[I])...);
+    }
+
+    // Not through `Call` with a lambda: GCC 12's UBSan loses the `this` that a lambda with a parameter pack captures,
+    // and reports a null pointer (or crashes) on every call.
+    template <std::size_t... I>
+    void Invoke([[maybe_unused]] const NetValues& arguments, std::index_sequence<I...>) const {
+        (_host.*_method)(std::get<std::decay_t<Args>>(arguments[I])...);
     }
 
     Host& _host;
