@@ -96,6 +96,8 @@ void OnlineClient::Remember(const wire::Call& call) {
 void OnlineClient::ForgeCalls() {
     constexpr int Numbers[] = {
         -1, 0, 1, 2, 3, 39, 40, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    const Network& network = Network::Instance();
+    _forged = std::pair(network.client.LocalId(), network.calls.Turn());
     for (auto [key, call] : _callsHeard) {
         if (_random.Range(0, 3) != 0) continue;
         NetValues values = wire::DecodeValues(call.payload).value();

@@ -46,6 +46,8 @@ public:
     /// It has seen the results, is back in the menu, or never found its room.
     bool IsDone() const { return _stage == EStage::Done; }
     std::string DescribeScreen() { return _person->DescribeScreen(); }
+    /// This client, as the member `member`, sent forged calls in turn `turn` of the room.
+    bool HasForged(int member, int turn) const { return _forged == std::pair(member, turn); }
 
 private:
     enum class EStage { InLobby, Entering, OnBoard, Returning, Done };
@@ -70,6 +72,8 @@ private:
     float _frameSeconds;
     double _nextFrame = 0, _idleUntil = 0;
     bool _paused = false, _leftWillingly = false;
+    /// The member it was and the turn, when it last forged calls.
+    std::optional<std::pair<int, int>> _forged;
 };
 
 } // namespace vc

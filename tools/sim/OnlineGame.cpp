@@ -5,6 +5,7 @@
 #include "players/BoardPlayer.h"
 #include "sim/GameState.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace vc {
@@ -77,9 +78,17 @@ void OnlineGame::Launch(const OnlineClient::Plan& plan) {
         if (e.Message == EMessage::NextCurrentPlayerSetted || e.Message == EMessage::BeforeRollDice)
             Compare(number, checkpoint++);
         // Its owner reports each change before it can roll, so one that is still open has been lost.
-        if (e.Message == EMessage::BeforeRollDice && BoardShortcuts::CurPlayer().HasMoneyChangesDue())
+        if (e.Message == EMessage::BeforeRollDice && BoardShortcuts::CurPlayer().HasMoneyChangesDue() &&
+            !HasMoverForged())
             _report.violations.emplace_back("A change of money was lost");
     }));
+}
+
+// A mover that forges its own calls may send the roll before the money of its last deal has come back. Every client
+// then applies that money a round trip later, in the same order, which the comparison of states watches.
+bool OnlineGame::HasMoverForged() const {
+    const int mover = BoardShortcuts::CurPlayer().OwnerId(), turn = Network::Instance().calls.Turn();
+    return std::ranges::any_of(_clients, [&](const auto& client) { return client->HasForged(mover, turn); });
 }
 
 void OnlineGame::Compare(std::size_t client, std::size_t checkpoint) {

@@ -19,6 +19,7 @@ public:
 private:
     void DrawPlans();
     void Launch(const OnlineClient::Plan& plan);
+    bool HasMoverForged() const;
     void Compare(std::size_t client, std::size_t checkpoint);
     void Strike();
     bool IsLeftWaiting(OnlineClient& client) const;
