@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vellocarta
 
@@ -26,12 +25,21 @@ Rectangle {
         onWheel: wheel => wheel.accepted = true
     }
 
+    // Fed from outside: a Loader cannot make a component that is bound to this file's scope.
     Loader {
+        id: parade
         anchors.fill: parent
         anchors.topMargin: parent.height * 0.26
         anchors.bottomMargin: parent.height * 0.08
         active: sheet.Scene.drawn
-        sourceComponent: AdvertParade { time: sheet.elapsed }
+        sourceComponent: AdvertParade { objectName: "Parade" }
+    }
+
+    Binding {
+        target: parade.item
+        property: "time"
+        value: sheet.elapsed
+        when: parade.status === Loader.Ready
     }
 
     ScaledCanvas {
