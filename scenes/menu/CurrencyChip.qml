@@ -6,6 +6,8 @@ Pressable {
     id: chip
 
     property string symbol
+    /// A URL that takes the symbol's place, such as the player's face; empty for none.
+    property string picture
     property color color
     /// The object names of the amount, and of the mark that shows when there is none left.
     property alias valueName: value.objectName
@@ -15,6 +17,7 @@ Pressable {
     height: Theme.touch
 
     Rectangle {
+        id: plate
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         height: 84
@@ -23,9 +26,25 @@ Pressable {
 
         Rectangle {
             x: 8; y: 8; width: 68; height: 68; radius: 34
-            color: chip.color
+            color: chip.picture === "" ? chip.color : "transparent"
 
-            Icon { anchors.centerIn: parent; sprite: chip.symbol; size: 44; color: Theme.inkOn(chip.color) }
+            Icon {
+                anchors.centerIn: parent
+                visible: chip.picture === ""
+                sprite: chip.symbol
+                size: 44
+                color: Theme.inkOn(chip.color)
+            }
+
+            // Small enough for its square corners to stay on the plate's rounded end.
+            RoundPicture {
+                anchors.centerIn: parent
+                width: 58
+                visible: chip.picture !== ""
+                picture: chip.picture
+                ground: plate.color
+                rim: chip.color
+            }
         }
 
         Label {

@@ -5,7 +5,7 @@ import Vellocarta
 Item {
     id: bar
 
-    required property Item profileWindow
+    required property SettingsWindow profileWindow
     required property Item keysWindow
 
     objectName: "OverlayLayer"
@@ -25,6 +25,7 @@ Item {
             objectName: "BTN_Profile"
             width: 420
             symbol: "person"
+            picture: bar.profileWindow.picture
             color: Theme.sea
             valueName: "TXT_UsernameValue"
             onClicked: Scene.sendUpwards("OpenWindow", bar.profileWindow)

@@ -30,9 +30,12 @@ TEST(SocialTest, ALoginReplacesOnlyADefaultNameAndALogOutTakesThePictureAway) {
     LogIn(game, "Marina");
     EXPECT_EQ(PlayerName(), "Marina");
     EXPECT_NE(App().State<SocialAvatar>().Png, "");
+    // The top bar shows the face too, over every window.
+    EXPECT_NE(game.Find("BTN_Profile").Get<std::string>("picture"), "");
 
     game.Press("BTN_SignOut");
     EXPECT_EQ(App().State<SocialAvatar>().Png, "");
+    EXPECT_EQ(game.Find("BTN_Profile").Get<std::string>("picture"), "");
     LogIn(game, "Teo");
     EXPECT_EQ(PlayerName(), "Marina");
     EXPECT_THAT(posts.Take(),

@@ -49,6 +49,7 @@ TEST(UpdateTest, ANewerAppIsOfferedAndANewerProtocolBlocksOnlinePlay) {
     ConnectedGame game(backend);
     Localization::ChangeLanguage("ua");
     ASSERT_TRUE(game.Await(UI::IsAskUpdateWnd));
+    EXPECT_THAT(game.TextOf("TXT_AskUpdate"), testing::AllOf(HasSubstr("1.3"), testing::Not(HasSubstr("1.30"))));
     EXPECT_THAT(game.TextOf("TXT_UpdateInfo"), HasSubstr("Пробне оголошення"));
     game.Press("BTN_SkipUpdate");
 

@@ -7,6 +7,8 @@ Rectangle {
 
     /// The view that the name field and its button report to.
     required property Behaviour view
+    /// The logged-in person's picture as a URL; empty for none.
+    readonly property alias picture: login.picture
 
     objectName: "ProfilePanel"
     radius: Theme.radius

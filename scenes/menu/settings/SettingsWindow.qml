@@ -7,13 +7,15 @@ MenuPage {
     id: window
 
     required property Item feedbackWindow
+    /// The logged-in person's picture as a URL; empty for none.
+    readonly property alias picture: profile.picture
 
     objectName: "SettingsWindow"
     uiState: "SettingsWindow"
     titleKey: "Settings"
     behaviours: Behaviour { id: settings; type: "SettingsWindowView" }
 
-    ProfilePanel { width: 600; height: parent.height; view: settings }
+    ProfilePanel { id: profile; width: 600; height: parent.height; view: settings }
 
     ColumnLayout {
         anchors.right: parent.right

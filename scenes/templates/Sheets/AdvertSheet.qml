@@ -25,16 +25,21 @@ Rectangle {
         onWheel: wheel => wheel.accepted = true
     }
 
-    // A loader makes its item in a context of its own, which a bound component refuses. So this file leaves its
-    // components unbound, and the parade is handed its time once it is loaded.
+    // Fed from outside: a Loader cannot make a component that is bound to this file's scope.
     Loader {
         id: parade
         anchors.fill: parent
         anchors.topMargin: parent.height * 0.26
         anchors.bottomMargin: parent.height * 0.08
         active: sheet.Scene.drawn
-        sourceComponent: AdvertParade {}
-        onLoaded: parade.item.time = Qt.binding(() => sheet.elapsed)
+        sourceComponent: AdvertParade { objectName: "Parade" }
+    }
+
+    Binding {
+        target: parade.item
+        property: "time"
+        value: sheet.elapsed
+        when: parade.status === Loader.Ready
     }
 
     ScaledCanvas {

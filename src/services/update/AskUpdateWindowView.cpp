@@ -22,7 +22,9 @@ void AskUpdateWindowView::OnButtonClick(const Button& button) {
 }
 
 void AskUpdateWindowView::Show(const UpdateData& data, bool isForced) const {
-    const auto version = fmt::format("{:.2f}", data.platformVersion);
+    // The forced message has its fixed form; the offer names the version as the file has it, not 1.3 as "1.30".
+    const auto version =
+        isForced ? fmt::format("{:.2f}", data.platformVersion) : fmt::format("{}", data.platformVersion);
     Find<Text>("TXT_AskUpdate")
         .SetText(Localization::GetFormattedText(isForced ? "MultiplayerUpdateForce" : "AskUpdate", version));
     Find<Text>("TXT_SkipUpdate").SetText(Localization::GetText(isForced ? "Close" : "Skip"));
