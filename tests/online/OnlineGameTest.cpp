@@ -1,6 +1,7 @@
 #include "online/TestTable.h"
 
 #include "harness/BoardRig.h"
+#include "harness/Deals.h"
 #include "harness/Throws.h"
 #include "platform/rooms/wire/Codec.h"
 #include "players/auction/AuctionManager.h"
@@ -250,6 +251,81 @@ TEST(OnlineGame, BiddersWhoDoNothingPassWhenTheirTimeIsUp) {
               Constants::PlayerMoneyStartValue - game.On(Master, [] { return Game::AM().HighBetValue(); }));
     EXPECT_LT(game.Money(game.mover), Constants::PlayerMoneyStartValue);
     game.ExpectAgreement();
+}
+
+TEST(OnlineGame, AnAuctionEndsAndTheTurnGoesOnWhoeverInItStaysIdle) {
+    constexpr int Pass = 0, Nobody = -1;
+    struct Case {
+        std::string name;
+        /// What each bidder does on its turns, in move order from the mover: a bid, or a pass. A bidder with no move
+        /// left does nothing at all.
+        std::vector<std::vector<int>> moves;
+        int timeOuts;
+        int winner; // a place in the move order
+        int price;
+    };
+    const std::vector<Case> cases{
+        {"everybody idle", {{}, {}, {}}, 3, Nobody, 0},
+        {"the mover idle", {{}, {10}, {Pass}}, 1, 1, 10},
+        {"an outbid bidder idle", {{10}, {20}, {Pass}}, 1, 1, 20},
+        {"a bidder idle between two who bid", {{10, Pass}, {}, {20}}, 1, 2, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game;
+        std::vector<int> order; // devices, whose numbers are their players' ids
+        game.On(Master, [&] {
+            const auto& players = Game::PM().Players();
+            for (std::size_t i = 0; i < players.size(); ++i)
+                order.push_back(players[(Game::PM().PlayerInd() + i) % players.size()]->ID());
+        });
+        ASSERT_EQ(order.front(), game.mover);
+        game.LandOn(Street);
+        game.Post(game.mover, EInteraction::AuctionBtnPressed, Street);
+        game.RunUntil(
+            Master, [] { return Game::AM().IsRunning(); }, 5);
+
+        std::vector<std::size_t> made(order.size());
+        int acts = 0;
+        float seconds = 0;
+        const float limit = c.timeOuts * Constants::AuctionTimerStartValue + 30;
+        while (game.On(Master, [] { return Game::AM().IsRunning(); })) {
+            ASSERT_LT(seconds, limit) << "the auction is stuck";
+            bool acted = false;
+            for (std::size_t place = 0; place < order.size(); ++place) {
+                GameRig& rig = game.Rig(order[place]);
+                if (made[place] == c.moves[place].size() || !rig.FindUsable("AuctionWindow/BTN_Cancel")) continue;
+                const int move = c.moves[place][made[place]++];
+                game.On(order[place], [&] { move == Pass ? Deals::Pass(rig) : Deals::Bid(rig, move); });
+                acted = true;
+            }
+            acts += acted;
+            const float step = acted ? 1 : GameRig::FrameSeconds;
+            game.RunFor(step);
+            seconds += step;
+        }
+        // Each idle bidder gets its whole time, and no more.
+        EXPECT_GT(seconds, c.timeOuts * Constants::AuctionTimerStartValue);
+        EXPECT_LT(seconds,
+                  c.timeOuts * Constants::AuctionTimerStartValue + acts + Constants::AuctionClosePopupDelay + 2);
+        for (std::size_t place = 0; place < order.size(); ++place)
+            EXPECT_EQ(made[place], c.moves[place].size()) << "place " << place;
+
+        game.OnAll([&] {
+            const PropertyLand& land = BoardRig::Property(Street);
+            EXPECT_EQ(land.IsOwned() ? land.Owner()->ID() : Nobody, c.winner == Nobody ? Nobody : order[c.winner]);
+            EXPECT_FALSE(UI::IsAuctionWnd());
+        });
+        if (c.winner != Nobody) {
+            EXPECT_EQ(game.Money(order[c.winner]), Constants::PlayerMoneyStartValue - c.price);
+        }
+        // The mover, idle too by now, has what was left of its minute, and then loses the turn.
+        game.RunUntil(
+            Master, [&] { return game.TurnNumber(Master) > game.firstTurn; }, Constants::PlayerMoveTime);
+        game.RunFor(1);
+        EXPECT_NE(game.Mover(), game.mover);
+        game.ExpectAgreement();
+    }
 }
 
 TEST(OnlineGame, WhoeverLeavesAtWhateverMomentTheOthersPlayOn) {
