@@ -24,7 +24,8 @@ Item {
         objectName: "BTN_Pause"
         anchors { right: parent.right; rightMargin: Theme.gap }
         y: Theme.gap
-        enabled: overlay.playing
+        // It pauses only from the board itself, and says so by its look rather than by ignoring a tap.
+        interactable: overlay.playing
         symbol: "pause"
     }
 
