@@ -38,6 +38,8 @@ Item {
 
     GameLogPanel {
         anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 22 }
+        // The open list fills the corner where a card stands; it comes back with the board.
+        visible: overlay.playing || !wide
     }
 
     GameChat { x: Theme.gap; y: 170 }
