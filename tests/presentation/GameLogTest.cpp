@@ -28,6 +28,20 @@ TEST(GameLog, TheTickerCyclesThroughALongMessageOnlyWhileItShows) {
     EXPECT_EQ(UsableButtons(game, "Log"), Names{"LogUp"});
 }
 
+TEST(GameLog, TheOpenListStepsAsideForACardAndComesBack) {
+    TestBoard game("HB");
+    game.Press("Log/BTN_LogUp");
+    ASSERT_TRUE(game.Find("Log/LoopScroll").IsVisible());
+    constexpr int Chance = 7;
+    game.LandOn(Chance);
+    ASSERT_TRUE(game.RunUntil(UI::IsCardWnd));
+    EXPECT_FALSE(game.Find("Log").IsVisible()) << "the card stood on the middle of the list";
+
+    game.PressKey(Key::Escape);
+    game.RunFor(SettlingSeconds);
+    EXPECT_TRUE(game.Find("Log/LoopScroll").IsVisible());
+}
+
 TEST(GameLog, AMessageThatWasReplacedAtOnceLingers) {
     TestBoard game("HH");
     game.SetLogInfo("Read");

@@ -58,6 +58,26 @@ TEST(PauseWindow, HoldsAComputerPlayerInMidMoveUntilTheMenu) {
     EXPECT_FALSE(IsFrozen());
 }
 
+TEST(PauseWindow, ItsButtonLooksUnusableWhileItCannotPause) {
+    TestBoard game("HB");
+    const Button pause(game.Find("BTN_Pause"));
+    const auto looksUsable = [&] { return pause.Get<bool>("interactable"); };
+    game.RunFor(SettlingSeconds);
+    EXPECT_TRUE(pause.IsUsable());
+    EXPECT_TRUE(looksUsable());
+
+    constexpr int Chance = 7;
+    game.LandOn(Chance);
+    ASSERT_TRUE(game.RunUntil(UI::IsCardWnd));
+    EXPECT_FALSE(pause.IsUsable());
+    EXPECT_FALSE(looksUsable()) << "a tap on a button that shows as usable must not be lost";
+
+    game.PressKey(Key::Escape);
+    game.RunFor(SettlingSeconds);
+    EXPECT_TRUE(pause.IsUsable());
+    EXPECT_TRUE(looksUsable());
+}
+
 TEST(PauseWindow, ItsSwitchesShowAndChangeTheSettings) {
     TestBoard game("HH", {.prepare = [](Application&) { MenuSaveData::Settings::SetMusicEnabled(false); }});
     game.Press("BTN_Pause");

@@ -24,7 +24,8 @@ Item {
         objectName: "BTN_Pause"
         anchors { right: parent.right; rightMargin: Theme.gap }
         y: Theme.gap
-        enabled: overlay.playing
+        // It pauses only from the board itself, and says so by its look rather than by ignoring a tap.
+        interactable: overlay.playing
         symbol: "pause"
     }
 
@@ -37,6 +38,8 @@ Item {
 
     GameLogPanel {
         anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 22 }
+        // The open list fills the corner where a card stands; it comes back with the board.
+        visible: overlay.playing || !wide
     }
 
     GameChat { x: Theme.gap; y: 170 }

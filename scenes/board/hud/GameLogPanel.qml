@@ -10,6 +10,7 @@ Item {
     readonly property real _open: Math.min(1, animator.value)
     readonly property real _wide: Math.max(0, animator.value - 1)
     readonly property int _barHeight: 80
+    readonly property bool wide: animator.state === "WideOpened"
 
     width: log._barHeight + log._open * (1280 - log._barHeight)
     height: log._barHeight + log._wide * 376
