@@ -1,16 +1,21 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/scene/Controls.h"
 
 namespace vc {
 
-/// Cycles the text "TXT_Dots" below it through no dot, one, two and three.
+/// Cycles the text "TXT_Dots" below it through no dot, one, two and three, while it is shown.
 class LoadingAnim : public Component {
 public:
-    void Start() override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Routine CycleDots();
+
+    Text _dots;
 };
 
 } // namespace vc
