@@ -46,6 +46,13 @@ private:
 
 class Idle : public Component {};
 
+class Counted : public Component {
+public:
+    static inline int alive = 0;
+    Counted() { ++alive; }
+    ~Counted() override { --alive; }
+};
+
 GameRig::Options Scene(const std::string& content) {
     return SceneOf(content, [](ComponentRegistry& registry) { registry.Add<Probe>(); });
 }
@@ -109,6 +116,20 @@ TEST(Lifecycle, ScenesCallTheNearestComponentAndItsDelegatesGetTheirs) {
     game.Find("Outer").Set("cells", 1);
     game.Frame();
     EXPECT_THAT(Notes(), ElementsAre("Cell.Awake", "Cell.Enable", "Cell.Start", "Outer.Update", "Cell.Update"));
+}
+
+// A list deletes its cells, shown and kept for reuse alike, only after its game has gone.
+TEST(Lifecycle, TheComponentsOfAListsCellsGoWithTheirGame) {
+    {
+        TestGame game(SceneOf(R"(
+            ListView { objectName: "List"; width: 100; height: 50; model: 30; reuseItems: true
+                delegate: Item { width: 100; height: 10; Behaviour { type: "Counted" } } })",
+                              [](ComponentRegistry& registry) { registry.Add<Counted>(); }));
+        game.Find("List").Call("positionViewAtEnd");
+        game.Frame();
+        EXPECT_GT(Counted::alive, 0);
+    }
+    EXPECT_EQ(Counted::alive, 0);
 }
 
 TEST(SceneObjects, KeepWorldAndLocalPlacementAndSiblingOrder) {

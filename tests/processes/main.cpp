@@ -70,5 +70,6 @@ private:
 } // namespace
 
 int main(int count, char** arguments) {
+    const GameRig::ProcessScope rigs;
     return count == 3 && Player(arguments[1], arguments[2] == std::string_view("host")).Play() ? 0 : 1;
 }

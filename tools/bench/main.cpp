@@ -1,10 +1,12 @@
 // Runs one benchmark and prints its figures as JSON.
 
 #include "bench/Benchmarks.h"
+#include "harness/GameRig.h"
 
 #include <fmt/core.h>
 
 int main(int count, char** words) {
+    const vc::GameRig::ProcessScope rigs;
     for (const vc::Benchmark& benchmark : vc::Benchmarks) {
         if (count != 2 || benchmark.name != words[1]) continue;
         try {

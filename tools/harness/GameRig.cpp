@@ -18,18 +18,27 @@ namespace {
 
 constexpr std::size_t KeptLines = 1000;
 
-/// Qt and the compiled scenes, for as long as the process lives: Qt cannot be taken down once `main` has returned.
+/// Qt, if a rig brought it up, and the compiled scenes, from the first rig until the end of the `ProcessScope`.
+struct Process {
+    std::unique_ptr<QGuiApplication> qt;
+    std::shared_ptr<SceneLibrary> library;
+};
+
+/// Not a static object, which would be destroyed after `main` has returned: Qt cannot be taken down then.
+Process* process = nullptr;
+
 const std::shared_ptr<SceneLibrary>& SharedLibrary(bool withDisplay) {
-    static const auto* library = [withDisplay] {
+    if (!process) {
         static int argumentCount = 1;
         static char name[] = "vellocarta";
         static char* arguments[] = {name, nullptr};
         if (!withDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
         AppWindow::PrepareProcess();
-        if (!QCoreApplication::instance()) new QGuiApplication(argumentCount, arguments);
-        return new std::shared_ptr(std::make_shared<SceneLibrary>());
-    }();
-    return *library;
+        process = new Process;
+        if (!QCoreApplication::instance()) process->qt = std::make_unique<QGuiApplication>(argumentCount, arguments);
+        process->library = std::make_shared<SceneLibrary>();
+    }
+    return process->library;
 }
 
 /// A room service for one game alone, so that no rig touches the machine's sockets unless it asks to.
@@ -89,6 +98,15 @@ GameRig::~GameRig() {
     if (_window) _window->Attach(nullptr);
     _application.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+GameRig::ProcessScope::~ProcessScope() {
+    const std::unique_ptr<Process> ending(std::exchange(process, nullptr));
+    if (!ending) return;
+    ending->library.reset();
+    // What the engine's objects have left to be deleted later goes before Qt does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ending->qt.reset();
 }
 
 SceneLibrary& GameRig::Library() {

@@ -30,6 +30,17 @@ public:
         std::function<void(Application&)> prepare;
     };
 
+    /// Lives in `main`, and takes down at its end what the rigs of the process share: the compiled scenes, and Qt if
+    /// a rig brought it up. No rig may outlive it, and it must end before `main` returns, since Qt cannot be taken
+    /// down after that. Without it they are left to the end of the process.
+    class ProcessScope {
+    public:
+        ProcessScope() = default;
+        ProcessScope(const ProcessScope&) = delete;
+        ProcessScope& operator=(const ProcessScope&) = delete;
+        ~ProcessScope();
+    };
+
     /// Runs the scene's first frame, and leaves the game the current application.
     explicit GameRig(Options options);
     virtual ~GameRig();

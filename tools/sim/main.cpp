@@ -128,6 +128,7 @@ bool PlayGames(const Options& options) {
 } // namespace
 
 int main(int count, char** arguments) {
+    const GameRig::ProcessScope rigs;
     try {
         const Options options = ParseOptions(count, arguments);
         if (!options.help) return PlayGames(options) ? 0 : 1;

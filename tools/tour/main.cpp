@@ -62,6 +62,7 @@ int Walk(const Arguments& arguments) {
 } // namespace vc
 
 int main(int count, char** words) {
+    const vc::GameRig::ProcessScope rigs;
     if (const auto arguments = vc::ReadArguments(count, words)) return vc::Walk(*arguments);
     std::fputs(vc::Usage, stderr);
     return 2;

@@ -176,6 +176,12 @@ void World::DestroyNow(QObject* object) {
 void World::DestroyAll() {
     for (Component* component : ComponentsBelow(_stage.get())) _lifecycle.Retire(*component);
     for (QQuickItem* layer : {_sceneLayer, _keptLayer, _overlayLayer}) qDeleteAll(QObjectList(layer->children()));
+    // A list deletes its cells later, when this world no longer hears of it, and a component and the state of its
+    // object hold each other: so what outlives its scene loses its components here.
+    std::vector<std::unique_ptr<Component>> outliving;
+    for (const auto& [object, state] : _states)
+        for (auto& component : std::exchange(state->components, {})) outliving.push_back(std::move(component));
+    for (auto& component : outliving) _lifecycle.Bury(std::move(component));
     EndFrame();
 }
 
