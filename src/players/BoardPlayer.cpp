@@ -46,7 +46,7 @@ void BoardPlayer::AddTwins() {
     using EState = TurnManager::EState;
     const auto isFreeToAct = [this](int playerId) {
         return playerId == ID() && IsCurrent() && Turn().IsGameStarted() && !Turn().IsMoveUnderWay() &&
-               !AM().IsRunning() && !AM().IsRunning() && !GOM().IsGameOver();
+               !AM().IsRunning() && !GOM().IsGameOver();
     };
     AddTwin("SendBeforeRollDiceExecute", &BoardPlayer::SendBeforeRollDiceExecute, From::Mover).When([=, this](int id) {
         return isFreeToAct(id) && !IsPreBankrupt() && Turn().State() == EState::Roll;
