@@ -199,14 +199,15 @@ TEST(LandTopBar, ShowsWhoOwnsEachSquareOfTheGroup) {
     EXPECT_EQ(game.TextOf("LandWindow/TXT_OwnerName"), "");
 }
 
-TEST(LandsList, ListsStreetsBeforeCompaniesAndPicksTheFirst) {
+// A utility lies between two transports on the board, and still follows them all in the list.
+TEST(LandsList, ListsStreetsThenTransportsThenUtilitiesAndPicksTheFirst) {
     TestBoard game("HH");
-    game.Give(Blue, {WindFarm, Railway, Cafe, Supermarket});
+    game.Give(Blue, {WindFarm, Balloon, Railway, Cafe, Supermarket});
     game.Give(Red, {Shop});
     const auto itemOf = [&](int landId) { return Utf8::Replace(game.Property(landId).Name(), " ", ""); };
     game.Press("StatusBar/Blue/BTN_Player");
     EXPECT_EQ(ShownChildren(game, "PlayerWindow/ScrollContent"),
-              (Names{itemOf(Supermarket), itemOf(Cafe), itemOf(Railway), itemOf(WindFarm)}));
+              (Names{itemOf(Supermarket), itemOf(Cafe), itemOf(Railway), itemOf(Balloon), itemOf(WindFarm)}));
     EXPECT_EQ(game.TextOf("PlayerWindow/TXT_PropertyName"), game.Property(Supermarket).Name());
 
     game.Press("PlayerWindow/" + itemOf(Railway));

@@ -33,7 +33,7 @@ void LandsList::HandleOnInteraction(const InteractionEventArgs& e) {
 
 void LandsList::CreateItems() {
     std::vector<PropertyLand*> lands = LM().Properties();
-    std::ranges::sort(lands, {}, &PropertyLand::OrderPriority);
+    std::ranges::sort(lands, {}, &PropertyLand::ListPlace);
     const SceneObject content = Find("ScrollContent");
     for (PropertyLand* land : lands) {
         const SceneObject item = App().Scenes().Instantiate("BoardItem/SelectableLand", content);

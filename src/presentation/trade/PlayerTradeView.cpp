@@ -94,7 +94,7 @@ void PlayerTradeView::ShowItems() {
     _moneyItem->GameObject().SetActive(side.money != 0);
 
     auto lands = LM().Properties();
-    std::sort(lands.begin(), lands.end(), [](auto* a, auto* b) { return a->OrderPriority() < b->OrderPriority(); });
+    std::ranges::sort(lands, {}, &PropertyLand::ListPlace);
     for (const PropertyLand* land : lands) {
         if (land->Owner() == _player && TradeManager::IsTradable(*land))
             ShowItem(GetTradeLandItem(*land), ETradeItem::Land, land->ID(), Contains(side.lands, land));

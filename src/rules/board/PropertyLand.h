@@ -4,6 +4,8 @@
 #include "rules/board/Land.h"
 #include "rules/board/PropertyLook.h"
 
+#include <utility>
+
 namespace vc {
 
 class AbstractPlayer;
@@ -17,8 +19,11 @@ public:
     std::string PainedName() const override;
     Group& GetGroup() const { return _group; }
     EPropertyType PropertyType() const;
-    /// Its place in lists of properties: streets by number, then transports, then utilities.
+    /// Its rank among the squares of its kind in lists of properties.
     int OrderPriority() const;
+    /// Its place in lists of properties: streets by number, then transports, then utilities. The priorities of
+    /// transports and utilities overlap, so the kind comes first.
+    std::pair<EPropertyType, int> ListPlace() const { return {PropertyType(), OrderPriority()}; }
 
     int LandCost() const { return _cost; }
     int MortgageCost() const { return _cost / 2; }
