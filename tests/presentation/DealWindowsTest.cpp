@@ -82,7 +82,7 @@ TEST(TradeWindow, MovesAnItemOnlyByASidewaysDragOntoAnotherList) {
     Deals::OpenTrade(board, Red);
     board.RunFor(0.5f);
     const std::vector<std::string> inOrder{"Land1Store", "Land39Zapple", "Land5Railroad", "Land12ElectricCompany",
-                                           "TradeCard"};
+                                           "Fortpass"};
     const auto drag = [&](Vector2 from, Vector2 by) {
         board.Game().Input().PressPointer(from);
         board.Find("TradeFromPlayer/Land39Zapple").Call("pressed");
@@ -101,6 +101,7 @@ TEST(TradeWindow, MovesAnItemOnlyByASidewaysDragOntoAnotherList) {
 
     Deals::DragAcross(board, "Land39Zapple");
     EXPECT_EQ(Deals::ItemsIn(board, "TradeFromPlayer/IdleContent"), inOrder);
+    EXPECT_EQ(board.TextOf("TradeFromPlayer/Fortpass/TXT_Name"), "Fort pass (50¥)") << "a card names what it saves";
 }
 
 TEST(TradeWindow, ShowsMoneyAsAnItemThatCanBeTakenBack) {

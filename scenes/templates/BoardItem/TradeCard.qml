@@ -3,12 +3,16 @@ import Vellocarta
 
 // A jail-free card in the trade window.
 TradeChip {
-    titleKey: "TradeFreeCard"
+    id: chip
+
+    /// The bank's colour, which the jail-free cards wear in every hand.
+    property color color: Theme.plum
 
     Rectangle {
+        objectName: "IMG_GroupColor"
         anchors.fill: parent
         radius: Theme.smallGap
-        color: Theme.plum
+        color: chip.color
 
         Icon {
             anchors.centerIn: parent

@@ -1,6 +1,7 @@
 #include "presentation/trade/PlayerTradeView.h"
 
 #include "core/localization/Localization.h"
+#include "core/utils/ColorUtils.h"
 #include "core/utils/Utils.h"
 #include "engine/EnumName.h"
 #include "players/BoardPlayer.h"
@@ -133,7 +134,15 @@ TradeItem& PlayerTradeView::GetTradeLandItem(const PropertyLand& land) {
 
 TradeItem& PlayerTradeView::GetTradeCardItem(const FreeCard& card) {
     TradeItem*& item = _cardItems[card.Id()];
-    if (!item) item = MakeItem("BoardItem/TradeCard");
+    if (!item) {
+        item = MakeItem("BoardItem/TradeCard");
+        const SceneObject& object = item->GameObject();
+        std::string name = Localization::GetText("JailFreeCard");
+        object.Set("title", name + " (" + Utils::GetFormatedPrice(Constants::JailFreePayValue) + ")");
+        std::erase(name, ' ');
+        object.SetName(name);
+        object.Set("color", ColorUtils::Bank);
+    }
     return *item;
 }
 
