@@ -27,6 +27,8 @@ Group {
         visible: band.level === 5
         at: [0, 1, 2]
         turn: [-52, 0, 0]
+        // As tall as a star: the land window's camera comes close enough for a bigger crown to fill the view.
+        scale: 0.75
 
         Roundel { at: [0, 1.3, 0.9]; radius: 0.55; sides: 4; grid: [3, 1, 1]; spacing: [1.8, 0, 0]; colors: [Tone.teal, Tone.red]; glow: 1 }
         Extrusion {
