@@ -103,9 +103,7 @@ public:
 
     Value() = default;
     template <class T> Value(const T& value) {
-        if constexpr (std::is_same_v<T, bool>)
-            _value = value;
-        else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        if constexpr (!std::is_same_v<T, bool> && (std::is_arithmetic_v<T> || std::is_enum_v<T>))
             _value = static_cast<double>(value);
         else if constexpr (std::is_convertible_v<T, std::string_view>)
             _value = std::string(value);
