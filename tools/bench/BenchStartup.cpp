@@ -114,7 +114,7 @@ Figures BenchStartup() {
 
     Figures figures;
     for (const auto& item : first.items()) {
-        const std::string name = item.key();
+        const std::string& name = item.key();
         std::sort(runs.begin(), runs.end(), [&name](const Figures& a, const Figures& b) { return a[name] < b[name]; });
         figures[name] = runs[Runs / 2][name];
     }
