@@ -8,6 +8,7 @@
 #include "menu/market/CustomizationItem3DView.h"
 #include "menu/market/CustomizationManager.h"
 #include "menu/market/MarketWindowView.h"
+#include "menu/offers/OfferPurchase.h"
 #include "menu/offers/SalesWindowView.h"
 #include "menu/offers/SpecialOfferManager.h"
 #include "menu/offers/ThanksForPurchaseWindow.h"
@@ -34,6 +35,7 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Add<CustomizationItem3DView>();
     registry.Add<CustomizationManager>();
     registry.Add<MarketWindowView>();
+    registry.Add<OfferPurchase>();
     registry.Add<SalesWindowView>();
     registry.Add<SpecialOfferManager>();
     registry.Add<ThanksForPurchaseWindow>();

@@ -15,7 +15,7 @@ void Sheet::Notice(const char* key) {
 }
 
 void Sheet::Awake() {
-    Expose<std::string>("Answer", [this](std::string answer) { Answer(answer); });
+    Expose<std::string>("Answer", [this](const std::string& answer) { Answer(answer); });
     Expose("GoBack", [this] { Answer(Cancel); });
     _beforeFrame = App().BeforeFrame.Subscribe([this] { TakeEscape(); });
 }

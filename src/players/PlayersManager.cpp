@@ -103,6 +103,7 @@ void PlayersManager::ChangePlayer(bool isTimeOver) {
     Request(&PlayersManager::SetNextPlayerIndExecute, false, isTimeOver ? CurPlayer().PainedName() : "");
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a remote call takes its arguments as values.
 void PlayersManager::SetNextPlayerIndExecute(bool playerLost, std::string playerName) {
     // After a loss the next player has moved up into the current place.
     if (!playerLost) ++_playerInd;

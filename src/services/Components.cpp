@@ -12,7 +12,6 @@
 #include "services/social/FBManager.h"
 #include "services/social/Share.h"
 #include "services/store/BoardPurchases.h"
-#include "services/store/OfferPurchase.h"
 #include "services/store/Purchaser.h"
 #include "services/update/AskUpdateWindowView.h"
 #include "services/update/UpdateManager.h"
@@ -43,7 +42,6 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
     registry.Add<FeedbackWindowView>();
     registry.Add<StomtPopup>();
     registry.Add<BoardPurchases>();
-    registry.Add<OfferPurchase>();
 }
 
 } // namespace vc

@@ -11,7 +11,7 @@ using testing::ThrowsMessage;
 TEST(Bus, DeliversDepthFirstToTheHandlersAsTheyStoodWhenThePostBegan) {
     TestGame game({.scene = ""});
     std::vector<std::string> calls;
-    const auto listener = [&calls](std::string name) {
+    const auto listener = [&calls](const std::string& name) {
         return Messenger::OnAction().Subscribe(
             [&calls, name](const GameEventArgs& e) { calls.push_back(name + ":" + std::string(NameOf(e.Message))); });
     };

@@ -2,8 +2,8 @@
 #include "core/profile/MenuSaveData.h"
 #include "core/profile/PlayerProgress.h"
 #include "core/roots/RootBase.h"
-#include "menu/market/ItemCatalogue.h"
 #include "menu/offers/SpecialOfferManager.h"
+#include "services/store/ItemCatalogue.h"
 #include "services/store/Products.h"
 #include "support/TestGame.h"
 

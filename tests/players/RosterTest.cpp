@@ -9,6 +9,7 @@ using namespace testing;
 
 template <class List> std::vector<int> IdsOf(const List& list) {
     std::vector<int> ids;
+    ids.reserve(list.size());
     for (const auto* item : list) ids.push_back(item->ID());
     return ids;
 }

@@ -10,7 +10,7 @@ using testing::Field;
 
 const std::string Public = "Harbour;Zu_Kemt904";
 
-auto IsCall(int sender, bool fromMaster, std::string name) {
+auto IsCall(int sender, bool fromMaster, const std::string& name) {
     return testing::FieldsAre(sender, fromMaster, Field(&wire::Call::name, name));
 }
 
@@ -120,7 +120,7 @@ TEST(RoomService, LetsOnlyTheOwnerStreamAndOnlyTheMasterRunTheRoom) {
 }
 
 TEST(RoomService, DropsAnAbusiveOrSilentPeerAlone) {
-    const auto repeat = [](wire::ToService request, int times) {
+    const auto repeat = [](const wire::ToService& request, int times) {
         return [=](RoomService&, TestPeer& peer) {
             for (int i = 0; i < times; ++i) peer.Ask(request);
         };

@@ -11,7 +11,6 @@ namespace {
 
 using MenuSaveData::Settings::PlayerName;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 void LogIn(GameRig& game, const char* firstName) {
     game.Press("BTN_SignIn");

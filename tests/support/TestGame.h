@@ -20,7 +20,7 @@ public:
 class MessageRecorder {
 public:
     explicit MessageRecorder(std::vector<EMessage> only = {})
-        : _subscription(Messenger::OnAction().Subscribe([this, only](const GameEventArgs& e) {
+        : _subscription(Messenger::OnAction().Subscribe([this, only = std::move(only)](const GameEventArgs& e) {
               if (only.empty() || std::count(only.begin(), only.end(), e.Message)) _posts.push_back(Describe(e));
           })) {}
 

@@ -50,7 +50,7 @@ void WriteSettings(const SandboxBackend& backend, const std::string& folder) {
 }
 
 Answer Serve(const Request& request, SandboxRoutes& routes, int gift) {
-    const Answer answer = routes.Handle(request);
+    Answer answer = routes.Handle(request);
     if (request.Path == "/create" && answer.Status == 200 && gift > 0)
         routes.Books().Reward(nlohmann::json::parse(request.Body).at("destination"), gift);
     // The steady polling would drown the rest.

@@ -2,14 +2,12 @@
 
 #include "app/AppWindow.h"
 #include "bench/Benchmarks.h"
+#include "bench/EmptyScene.h"
 #include "harness/BoardRig.h"
 #include "harness/LateGame.h"
 #include "presentation/cameras/CamerasManager.h"
 
 #include <QElapsedTimer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <fstream>
 #include <unistd.h>
 
@@ -21,19 +19,6 @@ constexpr Vector2 WindowSize{1280, 720};
 constexpr int WarmUpFrames = 20;
 constexpr int TimedFrames = 200;
 constexpr float CameraFlightSeconds = 3;
-
-/// The light turns, or Qt would keep the picture and not draw the plane again.
-constexpr const char* EmptyScene = R"(
-import QtQuick
-import QtQuick3D
-
-View3D {
-    anchors.fill: parent
-
-    PerspectiveCamera { z: 50 }
-    DirectionalLight { NumberAnimation on eulerRotation.z { from: 0; to: 360; loops: Animation.Infinite } }
-    Model { source: "#Rectangle"; scale.x: 2; materials: DefaultMaterial {} }
-})";
 
 /// Milliseconds for each frame.
 struct FrameTimes {
@@ -69,12 +54,7 @@ long ResidentMegabytes() {
 
 void MeasureEmptyScene(Figures& figures) {
     GameRig game({.scene = "", .windowSize = WindowSize});
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(EmptyScene, {});
-    const std::unique_ptr<QObject> view(
-        component.createWithInitialProperties({{"parent", QVariant::fromValue(game.GetWindow()->contentItem())}}));
-    if (!view) throw std::runtime_error(component.errorString().toStdString());
+    const EmptyScene scene(*game.GetWindow());
     figures["empty_ms"] = Percentile(TimeFrames(game).whole, 50);
     figures["empty_mb"] = ResidentMegabytes();
 }

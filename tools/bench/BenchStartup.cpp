@@ -113,7 +113,8 @@ Figures BenchStartup() {
     while (runs.size() < Runs) runs.push_back(TimeAll(cache));
 
     Figures figures;
-    for (const auto& [name, value] : first.items()) {
+    for (const auto& item : first.items()) {
+        const std::string& name = item.key();
         std::sort(runs.begin(), runs.end(), [&name](const Figures& a, const Figures& b) { return a[name] < b[name]; });
         figures[name] = runs[Runs / 2][name];
     }

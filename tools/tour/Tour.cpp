@@ -84,7 +84,7 @@ void Tour::Shot(UI::EState expected, std::string_view suffix) {
 void Tour::Snapshot(const std::string& name) {
     AwaitPictures(*this, name, *_game->GetWindow());
     _game->SaveScreenshot(fmt::format("{}/{}.png", _settings.folder, name));
-    for (const std::string& problem : FindSpoiltTexts(*_game->GetWindow())) Fail(name + ": " + problem);
+    for (const std::string& problem : FindSpoiltTexts(*_game->GetWindow())) Fail(fmt::format("{}: {}", name, problem));
 }
 
 } // namespace vc

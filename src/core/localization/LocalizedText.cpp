@@ -26,7 +26,7 @@ void LocalizedText::Show() const {
     Text(GameObject()).SetText(Localization::Format(Finish(text), Setting<std::vector<std::string>>("args")));
 }
 
-std::string LocalizedText::Finish(std::string text) const {
+std::string LocalizedText::Finish(const std::string& text) const {
     return Utf8::Replace(text, "@", "\n");
 }
 

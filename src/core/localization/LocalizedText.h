@@ -12,7 +12,7 @@ public:
     void OnDestroy() override { _onLanguageChanged.Cancel(); }
 
 protected:
-    virtual std::string Finish(std::string text) const;
+    virtual std::string Finish(const std::string& text) const;
 
 private:
     void Show() const;
@@ -22,7 +22,7 @@ private:
 
 /// The same for a 3D text, which keeps its at signs.
 class LocalizedTextMesh : public LocalizedText {
-    std::string Finish(std::string text) const override { return text; }
+    std::string Finish(const std::string& text) const override { return text; }
 };
 
 } // namespace vc

@@ -57,4 +57,12 @@ void RootMenu::OnApplicationQuit() {
     MenuSaveData::Game::SetFirstRun(false);
 }
 
+Window* RootMenu::LoadingWindow() {
+    return MenuShortcuts::WH().wndLoading;
+}
+
+Window* RootMenu::AdRewardWindow() {
+    return MenuShortcuts::WH().wndAdReward;
+}
+
 } // namespace vc

@@ -6,6 +6,7 @@
 namespace vc {
 
 class SpecialOfferManager;
+class Window;
 
 /// The root of the scene "Menu": it builds the seats, applies the stored language, names a new player,
 /// treats Escape as "back", and is the registry of the menu's managers.
@@ -17,6 +18,11 @@ public:
     void HandleOnAction(const GameEventArgs& e) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+
+    // The menu's windows that the lobby and the services, which sit below the menu, open and close.
+    // Null where the scene has no such window.
+    static Window* LoadingWindow();
+    static Window* AdRewardWindow();
 
     // Null until the manager registers.
     CustomizationManager* customizationManager = nullptr;

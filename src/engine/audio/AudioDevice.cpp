@@ -59,6 +59,9 @@ ALCdevice* OpenQuietly() {
 } // namespace
 
 struct AudioDevice::Context {
+    Context(ALCdevice* device, ALCcontext* context, std::launch loopDecoding)
+        : device(device), context(context), loopDecoding(loopDecoding) {}
+
     static std::shared_ptr<Context> Open(ALCdevice* device, const ALCint* attributes, std::launch loopDecoding) {
         if (!device) return nullptr;
         auto opened = std::make_shared<Context>(device, alcCreateContext(device, attributes), loopDecoding);

@@ -7,7 +7,8 @@
 namespace vc::Crypto {
 namespace {
 
-static_assert(KeyBytes == crypto_sign_SEEDBYTES && KeyBytes == crypto_sign_PUBLICKEYBYTES);
+static_assert(KeyBytes == crypto_sign_SEEDBYTES);
+static_assert(KeyBytes == crypto_sign_PUBLICKEYBYTES);
 
 // A sealed value is the salt, the nonce and the ciphertext.
 constexpr std::size_t SaltBytes = crypto_pwhash_SALTBYTES;

@@ -24,6 +24,7 @@ template <class Fold> QImage FoldSquares(const QImage& image, int radius, Fold f
         for (int shift = 1; shift <= 2 * radius; ++shift)
             std::transform(squares.begin(), squares.end(), columns.begin() + shift, squares.begin(), fold);
         std::transform(squares.begin(), squares.end(), result.scanLine(y),
+                       // NOLINTNEXTLINE(bugprone-incorrect-roundings): sums of pixels are never negative.
                        [&](int value) { return uchar(float(value) * scale + 0.5F); });
     }
     return result;
@@ -37,7 +38,7 @@ QImage Blurred(QImage image, int radius) {
     return image;
 }
 
-QImage Spread(QImage image, int radius) {
+QImage Spread(const QImage& image, int radius) {
     return FoldSquares(
         image, radius, [](int a, int b) { return std::max(a, b); }, 1);
 }

@@ -10,6 +10,6 @@ namespace vc {
 QImage Blurred(QImage image, int radius);
 
 /// Each pixel becomes the greatest of those within the radius.
-QImage Spread(QImage image, int radius);
+QImage Spread(const QImage& image, int radius);
 
 } // namespace vc

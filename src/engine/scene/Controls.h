@@ -58,7 +58,9 @@ public:
     using Selectable::Selectable;
     static bool Matches(const SceneObject& object) { return Selectable::Matches(object) && object.Has("autoRepeat"); }
 
-    void OnClick(const Component& owner, std::function<void()> handler) const { Connect("clicked", owner, handler); }
+    void OnClick(const Component& owner, std::function<void()> handler) const {
+        Connect("clicked", owner, std::move(handler));
+    }
 };
 
 class Toggle : public Button {
@@ -84,7 +86,7 @@ public:
     void SetMaxValue(float value) const { Set("maxValue", value); }
 
     void OnValueChanged(const Component& owner, std::function<void()> handler) const {
-        Connect("valueChanged", owner, handler);
+        Connect("valueChanged", owner, std::move(handler));
     }
 };
 

@@ -146,6 +146,10 @@ void SceneObject::Set(const char* property, const Value& value) const {
         ThrowMissing(Native(), "writable property of that type", property);
 }
 
+Value SceneObject::Call(const char* function) const {
+    return Call(function, {});
+}
+
 Value SceneObject::Call(const char* function, const std::vector<Value>& arguments) const {
     World& world = *State().world;
     const QMetaMethod method = FindMethod(Native(), function, static_cast<int>(arguments.size()));

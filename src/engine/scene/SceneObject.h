@@ -61,7 +61,10 @@ public:
     bool Has(const char* property) const;
     template <class T> T Get(const char* property) const;
     void Set(const char* property, const Value& value) const;
-    Value Call(const char* function, const std::vector<Value>& arguments = {}) const;
+    // Two overloads, not a default argument: `Value` is still incomplete here, and clang rejects an
+    // empty list of it.
+    Value Call(const char* function) const;
+    Value Call(const char* function, const std::vector<Value>& arguments) const;
     /// Calls `handler` whenever the object emits `signal`, for as long as `owner` lives.
     void Connect(const char* signal, const Component& owner, std::function<void()> handler) const;
 
@@ -100,9 +103,7 @@ public:
 
     Value() = default;
     template <class T> Value(const T& value) {
-        if constexpr (std::is_same_v<T, bool>)
-            _value = value;
-        else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        if constexpr (!std::is_same_v<T, bool> && (std::is_arithmetic_v<T> || std::is_enum_v<T>))
             _value = static_cast<double>(value);
         else if constexpr (std::is_convertible_v<T, std::string_view>)
             _value = std::string(value);

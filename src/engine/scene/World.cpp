@@ -162,6 +162,7 @@ void World::Animate(StateAnimator& animator) {
 }
 
 void World::StepAnimators() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a step may add animators, which would move the list.
     for (std::size_t i = 0, count = _animating.size(); i < count; ++i)
         if (StateAnimator* animator = _animating[i]; animator && IsActiveInHierarchy(animator))
             animator->Step(_application.Time());

@@ -17,6 +17,7 @@ public:
     struct Key {
         bool encrypted;
         std::string name;
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 sees a 0 in the comparison it writes.
         friend auto operator<=>(const Key&, const Key&) = default;
     };
     using Values = std::map<Key, Value>;

@@ -74,17 +74,17 @@ void SetDefaultEase(Ease ease) {
     App().State<TweenState>().defaultEase = ease;
 }
 
-TaskHandle Move(const Component& owner, Transform target, Vector3 to, float seconds, Completion then) {
+TaskHandle Move(const Component& owner, const Transform& target, Vector3 to, float seconds, Completion then) {
     const auto apply = [target, from = target.Position(), to](float t) { target.SetPosition(Lerp(from, to, t)); };
     return Run(owner, target, TweenTask::EChannel::Position, seconds, apply, std::move(then));
 }
 
-TaskHandle Rotate(const Component& owner, Transform target, Quaternion to, float seconds, Completion then) {
+TaskHandle Rotate(const Component& owner, const Transform& target, Quaternion to, float seconds, Completion then) {
     const auto apply = [target, from = target.Rotation(), to](float t) { target.SetRotation(Slerp(from, to, t)); };
     return Run(owner, target, TweenTask::EChannel::Rotation, seconds, apply, std::move(then));
 }
 
-TaskHandle Scale(const Component& owner, Transform target, Vector3 to, float seconds, Completion then) {
+TaskHandle Scale(const Component& owner, const Transform& target, Vector3 to, float seconds, Completion then) {
     const auto apply = [target, from = target.LocalScale(), to](float t) { target.SetLocalScale(Lerp(from, to, t)); };
     return Run(owner, target, TweenTask::EChannel::Scale, seconds, apply, std::move(then));
 }

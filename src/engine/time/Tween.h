@@ -15,9 +15,10 @@ void SetDefaultEase(Ease ease);
 // A newer tween of the same kind on the same object takes the object over; the older one still
 // completes on time. A tween ends, without completing, with its owner or its object.
 using Completion = std::function<void()>;
-TaskHandle Move(const Component& owner, Transform target, Vector3 to, float seconds, Completion then = nullptr);
+TaskHandle Move(const Component& owner, const Transform& target, Vector3 to, float seconds, Completion then = nullptr);
 /// Turns the short way.
-TaskHandle Rotate(const Component& owner, Transform target, Quaternion to, float seconds, Completion then = nullptr);
-TaskHandle Scale(const Component& owner, Transform target, Vector3 to, float seconds, Completion then = nullptr);
+TaskHandle Rotate(const Component& owner, const Transform& target, Quaternion to, float seconds,
+                  Completion then = nullptr);
+TaskHandle Scale(const Component& owner, const Transform& target, Vector3 to, float seconds, Completion then = nullptr);
 
 } // namespace vc::Tweens

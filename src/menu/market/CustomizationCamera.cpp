@@ -62,9 +62,8 @@ void CustomizationCamera::Update() {
     if (TabItems().empty()) return;
     if (_isDragging) {
         Drag();
-    } else {
-        const CustomizationItem& goal = _destination ? *_destination : *NearestTo(Position().x);
-        MoveTo(Lerp(Position().x, XOf(goal), App().Time().Delta() * SnapRate));
+    } else if (const CustomizationItem* goal = _destination ? _destination : NearestTo(Position().x)) {
+        MoveTo(Lerp(Position().x, XOf(*goal), App().Time().Delta() * SnapRate));
         Coast();
     }
     if (CustomizationItem* nearest = NearestTo(Position().x); nearest != _focusedItem) Focus(nearest);

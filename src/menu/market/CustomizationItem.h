@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/BaseBehaviour.h"
-#include "menu/market/ItemCatalogue.h"
+#include "services/store/ItemCatalogue.h"
 
 namespace vc {
 

@@ -1,11 +1,11 @@
 #include "menu/setup/SingleplayerWindowView.h"
 
+#include "core/profile/SPSettingsManager.h"
 #include "core/roots/GameData.h"
 #include "core/roots/LevelManager.h"
 #include "core/utils/Utils.h"
 #include "core/windows/WindowsManager.h"
 #include "menu/MenuWindowsHandler.h"
-#include "menu/setup/SPSettingsManager.h"
 
 namespace vc {
 

@@ -22,6 +22,7 @@ namespace {
 
 std::vector<int> OrderOf(const Room& room) {
     std::vector<int> ids;
+    ids.reserve(room.maxPlayers);
     for (int place = 0; place < room.maxPlayers; ++place) ids.push_back(room.Property(RoomKeys::Order(place), place));
     return ids;
 }

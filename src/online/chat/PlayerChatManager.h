@@ -13,6 +13,7 @@ public:
     void HandleOnInteraction(const InteractionEventArgs& e) override;
 
 private:
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a remote call takes its arguments as values.
     void SendChatMessageExecute(std::string message) { Messenger::Notify(EMessage::ChatMessageSent, message); }
 };
 

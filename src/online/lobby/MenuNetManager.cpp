@@ -7,7 +7,6 @@
 #include "core/utils/Utils.h"
 #include "core/windows/WindowsManager.h"
 #include "engine/Utf8.h"
-#include "menu/MenuWindowsHandler.h"
 #include "online/NickName.h"
 #include "online/chat/ChatController.h"
 #include "online/lobby/PhotonRoom.h"
@@ -203,7 +202,7 @@ void MenuNetManager::LoadBoardIfMaster() {
 }
 
 void MenuNetManager::OpenLoadingWindow() {
-    if (!UI::IsLoadingWnd()) WM().OpenWindow(*WH().wndLoading);
+    if (!UI::IsLoadingWnd()) WM().OpenWindow(*RootMenu::LoadingWindow());
     _awaitsRoom = true;
 }
 

@@ -106,8 +106,10 @@ WebSocketDialer::WebSocketDialer(const BuildSettings& settings, std::string serv
 std::unique_ptr<Connection> WebSocketDialer::Dial() {
     std::function<bool()> startServer;
     if (!_localEndpoint.empty())
-        startServer =
-            std::bind(StartLocalServer, QString::fromStdString(_serverProgram), QString::fromStdString(_localEndpoint));
+        startServer = [program = QString::fromStdString(_serverProgram),
+                       endpoint = QString::fromStdString(_localEndpoint)] {
+            return StartLocalServer(program, endpoint);
+        };
     return std::make_unique<WebSocketConnection>(QUrl(QString::fromStdString(_address)), std::move(startServer));
 }
 

@@ -16,6 +16,7 @@ constexpr int ChoiceSize = 160;
 
 std::vector<std::string> PortraitUrls() {
     std::vector<std::string> urls;
+    urls.reserve(Portraits::Count());
     for (int index = 0; index < Portraits::Count(); ++index)
         urls.push_back(Picture::Decode(Portraits::Draw(index, ChoiceSize)).value().Url());
     return urls;

@@ -21,7 +21,7 @@ private:
         bool buy = false, auction = false, mortgage = false, unMortgage = false;
         bool levelUp = false, levelDown = false, trade = false, close = true;
         /// The key of a text that says why a button is missing.
-        std::string_view hint = "";
+        std::string_view hint;
     };
 
     void CheckState();

@@ -6,7 +6,7 @@ namespace vc {
 
 void TokenTweens::Move(Vector3 apex, Vector3 slot, float seconds, Completion then) {
     CurPlayer().GameObject().Set("hopHeight", apex.y);
-    MoveTo(apex, seconds, [=, this] { MoveTo(slot, seconds, then); });
+    MoveTo(apex, seconds, [=, this, then = std::move(then)] { MoveTo(slot, seconds, then); });
 }
 
 void TokenTweens::Rotate(float yaw) {

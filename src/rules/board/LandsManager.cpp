@@ -103,12 +103,14 @@ Land& LandsManager::GetSideLand(int side) const {
 
 std::vector<PropertyLand*> LandsManager::GetPropertyLands(const std::vector<int>& ids) const {
     std::vector<PropertyLand*> lands;
+    lands.reserve(ids.size());
     for (const int id : ids) lands.push_back(&GetPropertyLand(id));
     return lands;
 }
 
 std::vector<int> LandsManager::GetPropertyLandsIds(const std::vector<PropertyLand*>& lands) {
     std::vector<int> ids;
+    ids.reserve(lands.size());
     for (const PropertyLand* land : lands) ids.push_back(land->ID());
     return ids;
 }

@@ -12,7 +12,9 @@ PropertyLand::PropertyLand(const BoardRow& row, std::vector<int> rents)
     : Land(row.id, row.type), _group(GM().GetGroupByType(row.group)), _cost(row.price), _rents(std::move(rents)),
       _look(LandGo(), ID(), row.isAnimated) {
     _group.AddLand(*this);
-    RefreshPrice();
+    // A new land has no owner, so it shows its price; RefreshPrice could reach the rent, which the
+    // derived land does not give until it is made.
+    _look.SetPriceText(Utils::GetFormatedPrice(_cost));
 }
 
 std::string PropertyLand::PainedName() const {

@@ -19,7 +19,7 @@ Deck::Deck(Card::ECardType cardType) {
 }
 
 void Deck::MoveTopToBottom() {
-    std::ranges::rotate(_order, _order.begin() + 1);
+    std::rotate(_order.begin(), _order.begin() + 1, _order.end());
 }
 
 } // namespace vc

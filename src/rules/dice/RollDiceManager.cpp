@@ -72,8 +72,10 @@ std::string RollDiceManager::CurrentDiceName() {
     return IsMultiplayer() ? CurPlayer().DieName() : MenuSaveData::Customization::SelectedDiceName();
 }
 
+// A remote call takes its arguments as values, so `diceName` is no reference.
 void RollDiceManager::RollDice(std::vector<Vector3> forces, std::vector<Vector3> torques,
-                               std::vector<Quaternion> rotations, std::string diceName) {
+                               std::vector<Quaternion> rotations,
+                               std::string diceName) { // NOLINT(performance-unnecessary-value-param)
     _roll = ERoll::None;
     SetLogInfo(Localization::GetFormattedText("PlayerRollsDice", CurPlayer().PainedName()));
     _tray->Roll({std::move(forces), std::move(torques), std::move(rotations)}, diceName, [](DiceFaces faces) {

@@ -36,8 +36,8 @@ public:
     }
 
     /// The service knows the peer from here on, so its limit on silence also bounds the handshakes.
-    void Start(std::string address) {
-        _service.Open(*this, std::move(address));
+    void Start(const std::string& address) {
+        _service.Open(*this, address);
         if constexpr (std::is_same_v<Transport, TlsSocket>)
             _stream.next_layer().async_handshake(asio::ssl::stream_base::server, Then(&Session::Upgrade));
         else

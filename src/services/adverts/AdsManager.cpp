@@ -4,9 +4,9 @@
 #include "core/profile/PlayerProgress.h"
 #include "core/roots/GameData.h"
 #include "core/roots/LevelManager.h"
+#include "core/roots/RootMenu.h"
 #include "core/utils/DebugLog.h"
 #include "core/windows/WindowsManager.h"
-#include "menu/MenuWindowsHandler.h"
 #include "platform/adverts/AdvertPlayer.h"
 
 namespace vc {
@@ -45,7 +45,7 @@ Routine AdsManager::ShowRewardedVideo() {
     if (result == AdvertPlayer::EResult::Skipped)
         co_return DebugLog::Log("ADS\nThe ad was skipped before reaching the end.");
     if (result == AdvertPlayer::EResult::Failed) co_return DebugLog::Error("ADS\nThe ad failed to be shown.");
-    if (LevelManager::IsMenuScene()) WM().Clear(WH().wndAdReward);
+    if (LevelManager::IsMenuScene()) WM().Clear(RootMenu::AdRewardWindow());
     PlayerProgress::SetKeys(PlayerProgress::Keys() + Constants::VideoAdKeyReward);
 }
 

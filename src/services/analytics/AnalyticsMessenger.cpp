@@ -2,8 +2,8 @@
 
 #include "core/network/Network.h"
 #include "core/profile/MenuSaveData.h"
+#include "core/profile/SPSettingsManager.h"
 #include "core/roots/RootGame.h"
-#include "menu/setup/SPSettingsManager.h"
 #include "players/PlayersManager.h"
 #include "services/analytics/AnalyticsManager.h"
 

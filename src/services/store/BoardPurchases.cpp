@@ -2,7 +2,7 @@
 
 #include "core/profile/MenuSaveData.h"
 #include "core/roots/RootGame.h"
-#include "menu/market/ItemCatalogue.h"
+#include "services/store/ItemCatalogue.h"
 
 namespace vc {
 

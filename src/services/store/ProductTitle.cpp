@@ -1,7 +1,7 @@
 #include "services/store/ProductTitle.h"
 
 #include "core/localization/Localization.h"
-#include "menu/market/ItemCatalogue.h"
+#include "services/store/ItemCatalogue.h"
 
 namespace vc {
 namespace {

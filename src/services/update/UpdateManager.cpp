@@ -3,8 +3,8 @@
 #include "core/roots/RootMenu.h"
 #include "core/utils/DebugLog.h"
 #include "core/windows/UI.h"
+#include "core/windows/WindowsManager.h"
 #include "engine/http/HttpClient.h"
-#include "menu/MenuWindowsHandler.h"
 
 namespace vc {
 namespace {
@@ -46,7 +46,7 @@ Routine UpdateManager::CheckAppVersion() {
 }
 
 Routine UpdateManager::CheckMultiplayerVersion() {
-    WH().OpenWindow(WH().wndLoading);
+    if (Window* loading = RootMenu::LoadingWindow()) WM().OpenWindow(*loading);
     const auto data = co_await RetrieveData();
     // The earlier question is answered first, even if its answer is the slower one.
     co_await WaitUntil([this] { return !_appCheck.IsRunning(); });

@@ -26,7 +26,7 @@ BackendRig::BackendRig(SandboxBackend::Options options)
 BackendRig::~BackendRig() = default;
 
 void BackendRig::Intercept(SandboxBackend::Interceptor interceptor) {
-    _backend->Intercept([this, interceptor](const Request& request, SandboxRoutes& routes) {
+    _backend->Intercept([this, interceptor = std::move(interceptor)](const Request& request, SandboxRoutes& routes) {
         _requests.push_back(request);
         return interceptor ? interceptor(request, routes) : std::nullopt;
     });

@@ -1,4 +1,4 @@
-#include "services/store/OfferPurchase.h"
+#include "menu/offers/OfferPurchase.h"
 
 #include "menu/offers/SpecialOfferManager.h"
 #include "services/store/Purchaser.h"

@@ -1,4 +1,4 @@
-#include "menu/market/ItemCatalogue.h"
+#include "services/store/ItemCatalogue.h"
 
 #include "core/localization/Localization.h"
 #include "core/profile/MenuSaveData.h"
