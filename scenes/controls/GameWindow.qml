@@ -23,6 +23,9 @@ Item {
 
     anchors.fill: parent
     opacity: window.openness
+    // Hidden until its manager opens it: what a closed window draws in 3D is then not even made while the
+    // scene loads, only to be thrown away when the manager closes the window on the first frame.
+    visible: false
 
     Behaviour { type: window.windowClass }
 

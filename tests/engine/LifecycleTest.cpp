@@ -90,8 +90,9 @@ TEST(Lifecycle, KeptObjectsOutliveTheirSceneAndAHeldLoadWaits) {
 
     const auto load = App().Scenes().LoadAsync("Next");
     load->allowActivation = false;
-    game.RunFor(1);
+    game.Frame();
     EXPECT_EQ(load->progress, SceneLoad::Ready);
+    game.RunFor(1);
     EXPECT_TRUE(lost);
 
     load->allowActivation = true;

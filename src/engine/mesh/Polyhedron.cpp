@@ -44,15 +44,24 @@ void Polyhedron::AddCap(const Ring& ring) {
 
 // Weighting by area keeps a large face flat and leaves the rounding to its narrow bevel. Weighting by the corner's
 // angle too makes the result independent of the way a quad was split.
-QVector3D Polyhedron::NormalAt(const Face& face, const std::vector<int>& neighbours, float creaseCosine) const {
+std::vector<QVector3D> Polyhedron::CornerWeights() const {
+    std::vector<QVector3D> weights(_faces.size() * 3);
+    for (size_t corner = 0; corner < weights.size(); ++corner) {
+        const Face& face = _faces[corner / 3];
+        const QVector3D point = _points[face.points[corner % 3]];
+        const QVector3D u = (_points[face.points[(corner + 1) % 3]] - point).normalized();
+        const QVector3D v = (_points[face.points[(corner + 2) % 3]] - point).normalized();
+        weights[corner] = face.normal * face.area * std::acos(std::clamp(QVector3D::dotProduct(u, v), -1.F, 1.F));
+    }
+    return weights;
+}
+
+QVector3D Polyhedron::NormalAt(const Face& face, const std::vector<int>& neighbours,
+                               const std::vector<QVector3D>& weights, float creaseCosine) const {
     QVector3D sum;
     for (const int corner : neighbours) {
-        const Face& other = _faces[corner / 3];
-        if (QVector3D::dotProduct(face.normal, other.normal) < creaseCosine) continue;
-        const QVector3D point = _points[other.points[corner % 3]];
-        const QVector3D u = (_points[other.points[(corner + 1) % 3]] - point).normalized();
-        const QVector3D v = (_points[other.points[(corner + 2) % 3]] - point).normalized();
-        sum += other.normal * other.area * std::acos(std::clamp(QVector3D::dotProduct(u, v), -1.F, 1.F));
+        if (QVector3D::dotProduct(face.normal, _faces[corner / 3].normal) < creaseCosine) continue;
+        sum += weights[corner];
     }
     const float length = sum.length();
     return length > 0 ? sum / length : face.normal;
@@ -63,13 +72,15 @@ Polyhedron::Shaded Polyhedron::Shade(float creaseDegrees, bool banded) const {
     for (size_t corner = 0; corner < _faces.size() * 3; ++corner)
         cornersAt[_faces[corner / 3].points[corner % 3]].push_back(int(corner));
 
+    // Each corner is met once from every face at its point, so its weight is worked out once.
+    const std::vector<QVector3D> weights = CornerWeights();
     Shaded shaded;
     std::vector<std::vector<quint32>> madeAt(_points.size());
     const float creaseCosine = std::cos(qDegreesToRadians(creaseDegrees));
     for (const Face& face : _faces) {
         const int band = banded ? face.band : 0;
         for (const int point : face.points) {
-            const QVector3D normal = NormalAt(face, cornersAt[point], creaseCosine);
+            const QVector3D normal = NormalAt(face, cornersAt[point], weights, creaseCosine);
             auto& made = madeAt[point];
             auto twin = std::find_if(made.begin(), made.end(), [&](quint32 index) {
                 const auto& corner = shaded.corners[index];

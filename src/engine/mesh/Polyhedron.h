@@ -45,7 +45,9 @@ private:
     };
 
     int Weld(QVector3D point);
-    QVector3D NormalAt(const Face& face, const std::vector<int>& neighbours, float creaseCosine) const;
+    std::vector<QVector3D> CornerWeights() const;
+    QVector3D NormalAt(const Face& face, const std::vector<int>& neighbours, const std::vector<QVector3D>& weights,
+                       float creaseCosine) const;
 
     std::vector<QVector3D> _points;
     std::map<std::array<int, 3>, int> _pointIds;

@@ -35,8 +35,11 @@ SceneLibrary::SceneLibrary() {
     qInstallMessageHandler(LogQtMessage);
     _engine = std::make_unique<QQmlEngine>();
     _engine->addImportPath("qrc:/");
-    // The engine knows some of Qt's types by name, which they have only once they have been imported.
-    Define("Imports", "import QtQuick\nimport QtQuick3D\nQtObject {}");
+    // The engine knows some of Qt's types by name, which they have only once they have been imported. Every
+    // module that the scenes import is imported here, before the first frame: a scene compiled in the background
+    // that meets a module's plugin first has to wait for this thread to set the plugin up, which costs a frame.
+    Define("Imports", "import QtQuick\nimport QtQuick3D\nimport QtQuick.Layouts\nimport QtQuick.Templates\n"
+                      "import QtQuick.Shapes\nimport Qt5Compat.GraphicalEffects\nQtObject {}");
 }
 
 SceneLibrary::~SceneLibrary() = default;

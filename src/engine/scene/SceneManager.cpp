@@ -15,9 +15,10 @@
 namespace vc {
 namespace {
 
-// Qt tells next to nothing about how far a compilation is, so the progress creeps towards the end
-// while it runs, and closes the gap in a few frames afterwards.
-constexpr float CreepPerFrame = 0.04f, CatchUpPerFrame = 0.15f;
+// Qt tells next to nothing about how far a compilation is, so the progress creeps towards the end while it
+// runs, and is ready as soon as it is over: holding a compiled scene back any longer would only keep the
+// player waiting.
+constexpr float CreepTarget = 0.75f, CreepPerFrame = 0.04f;
 
 /// Makes an object, and puts it in its place before its bindings are first evaluated.
 QObject* Create(QQmlComponent& component, const std::function<void(QObject*)>& place) {
@@ -51,11 +52,11 @@ void SceneManager::BeginFrame() {
     // Without a window nobody waits for frames, and a load that takes the same number keeps a run repeatable.
     const bool inBackground = App().IsDrawn() && _root;
     if (_library.Load(_load->name, inBackground).isLoading())
-        _load->progress += (SceneLoad::Ready - CatchUpPerFrame - _load->progress) * CreepPerFrame;
+        _load->progress += (CreepTarget - _load->progress) * CreepPerFrame;
     else if (_load->allowActivation)
         Activate();
     else
-        _load->progress = std::min(_load->progress + CatchUpPerFrame, SceneLoad::Ready);
+        _load->progress = SceneLoad::Ready;
 }
 
 void SceneManager::Activate() {
