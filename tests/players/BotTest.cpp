@@ -134,6 +134,21 @@ TEST(Bot, DecidesOnlyOnceACardOrThePoliceHaveHadTheirWay) {
     }
 }
 
+TEST(Bot, RollsAfterOnePauseWithSquaresAndAfterTwoWithout) {
+    for (const bool hasSquares : {true, false}) {
+        SCOPED_TRACE(hasSquares ? "with a square" : "without squares");
+        BotGame game(2000);
+        if (hasSquares) game.Give(Blue, {39});
+        game.PlayIdleTurn();
+        MessageRecorder rolls({EMessage::BeforeRollDice});
+        game.PassTheTurnBack();
+        game.RunFor(1.2f);
+        EXPECT_EQ(rolls.Take().size(), hasSquares ? 1u : 0u);
+        game.RunFor(0.8f);
+        EXPECT_EQ(rolls.Take().size(), hasSquares ? 0u : 1u);
+    }
+}
+
 TEST(Bot, MortgagesWhatItMissesLeastUntilItIsNoLongerPoor) {
     BotGame game(100);
     game.Give(Blue, {37, 39, 15, 5, 1, 12});

@@ -1,6 +1,7 @@
 #include "harness/Deals.h"
 #include "players/trade/PlayerTradeManager.h"
 #include "players/trade/TradeManager.h"
+#include "presentation/trade/PlayerTradeView.h"
 #include "rules/turn/TurnManager.h"
 #include "support/TestBoard.h"
 
@@ -26,7 +27,7 @@ TEST(Trade, SwapsSquaresMoneyAndCardsBothWays) {
 
     Deals::OpenTrade(board, Red, 6);
     Deals::DragAcross(board, "Land5Railroad");
-    Deals::DragAcross(board, "TradeCard");
+    Deals::DragAcross(board, PlayerTradeView::CardItemName());
     board.Slide("TradeFromPlayer/SLDR_Money", 100);
     board.Slide("TradeToPlayer/SLDR_Money", 30);
     OfferAndHandOver(board);

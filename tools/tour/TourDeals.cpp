@@ -2,6 +2,7 @@
 #include "harness/Deals.h"
 #include "harness/OnlineTable.h"
 #include "players/auction/AuctionManager.h"
+#include "presentation/trade/PlayerTradeView.h"
 #include "tour/Legs.h"
 
 namespace vc {
@@ -40,7 +41,7 @@ void WalkThroughTrade(Tour& tour, BoardRig& game) {
     const Vector2 list = game.CentreOf(game.Find("TradeToPlayer/ScrollIdle"));
     game.Drag(list, {list.x, 1});
     const Vector2 target = game.CentreOf(game.Find("TradeToPlayer/ScrollDeal"));
-    game.PointerDown(game.CentreOf(game.FindUsable("TradeCard")));
+    game.PointerDown(game.CentreOf(game.FindUsable(PlayerTradeView::CardItemName())));
     game.PointerMove(target);
     tour.Shot(Trade, "dragging");
     game.PointerUp(target);

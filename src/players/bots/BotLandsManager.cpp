@@ -60,8 +60,10 @@ Routine BotLandsManager::MakeMortgageDecision(EMortgageReason reason) {
         do co_await MortgageStage(stage, reason);
         while (stage == FullSetWithUpgrades && Player().IsPreBankrupt() && HasLandsWithUpgrades());
 
+        // The need is looked at on the way through the player's squares, so one with none to look at
+        // goes through every stage and the closing pause.
         const bool wouldSellUpgrades = stage == FullSetWithUpgrades && HasLandsWithUpgrades();
-        if (!NeedToMortgage(reason) || wouldSellUpgrades) co_return;
+        if ((!NeedToMortgage(reason) && !Lands().empty()) || wouldSellUpgrades) co_return;
     }
     co_await Pause();
 }

@@ -137,13 +137,18 @@ TradeItem& PlayerTradeView::GetTradeCardItem(const FreeCard& card) {
     if (!item) {
         item = MakeItem("BoardItem/TradeCard");
         const SceneObject& object = item->GameObject();
-        std::string name = Localization::GetText("JailFreeCard");
-        object.Set("title", name + " (" + Utils::GetFormatedPrice(Constants::JailFreePayValue) + ")");
-        std::erase(name, ' ');
-        object.SetName(name);
+        object.SetName(CardItemName());
+        object.Set("title", Localization::GetText("JailFreeCard") + " (" +
+                                Utils::GetFormatedPrice(Constants::JailFreePayValue) + ")");
         object.Set("color", ColorUtils::Bank);
     }
     return *item;
+}
+
+std::string PlayerTradeView::CardItemName() {
+    std::string name = Localization::GetText("JailFreeCard");
+    std::erase(name, ' ');
+    return name;
 }
 
 TradeItem* PlayerTradeView::MakeItem(std::string_view templatePath) const {

@@ -19,6 +19,9 @@ public:
     void OnButtonClick(const Button& button) override;
     void OnSliderValueChanged(const Slider& slider) override;
 
+    /// A jail-free card's item is named after the pass, without its spaces.
+    static std::string CardItemName();
+
 private:
     BoardPlayer& PartyToShow() const;
     void OnPhaseChanged();
