@@ -124,12 +124,18 @@ bool GameRig::HasLogged(std::string_view text) const {
 }
 
 void GameRig::Frame(float seconds) {
-    if (!_window) return _application->Frame(seconds);
-    // Compiled here and now, so that the number of frames that a load takes does not depend on the machine.
-    _application->Scenes().FinishCompiling();
-    const Application::Scope scope(*_application);
-    _window->Frame(seconds);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    if (_window) {
+        // Compiled here and now, so that the number of frames that a load takes does not depend on the machine.
+        _application->Scenes().FinishCompiling();
+        const Application::Scope scope(*_application);
+        _window->Frame(seconds);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    } else {
+        _application->Frame(seconds);
+    }
+    // The game's event loop does this between frames. Without it, what Qt deletes later piles up for the whole game,
+    // such as the cells that a list has let go, which go on laying out their text whenever the list is resized.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void GameRig::RunFor(float seconds) {
