@@ -124,17 +124,20 @@ bool GameRig::HasLogged(std::string_view text) const {
 }
 
 void GameRig::Frame(float seconds) {
-    if (_window) {
-        // Compiled here and now, so that the number of frames that a load takes does not depend on the machine.
-        _application->Scenes().FinishCompiling();
-        const Application::Scope scope(*_application);
-        _window->Frame(seconds);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    } else {
+    if (!_window) {
         _application->Frame(seconds);
+        // As the game's event loop does between frames. Else what Qt posts piles up all game: the cells that a list
+        // lets go, say, which go on laying out their text whenever the list is resized, or its finished incubators.
+        // Outside an event loop, deferred deletes go only when asked for by name; and only sending everything
+        // compacts the queue, which each send walks through.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return QCoreApplication::sendPostedEvents();
     }
-    // The game's event loop does this between frames. Without it, what Qt deletes later piles up for the whole game,
-    // such as the cells that a list has let go, which go on laying out their text whenever the list is resized.
+    // Compiled here and now, so that the number of frames that a load takes does not depend on the machine.
+    _application->Scenes().FinishCompiling();
+    const Application::Scope scope(*_application);
+    _window->Frame(seconds);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
