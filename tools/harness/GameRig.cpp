@@ -197,7 +197,8 @@ std::vector<Selectable> GameRig::UsableControls() {
         if (!item.isVisible() || !item.isEnabled()) return;
         if (item.acceptedMouseButtons() && item.metaObject()->indexOfProperty("interactable") >= 0)
             controls.emplace_back(SceneObject(&item));
-        for (QQuickItem* child : item.childItems()) self(self, *child);
+        const QList<QQuickItem*> children = item.childItems();
+        for (QQuickItem* child : children) self(self, *child);
     };
     collect(collect, static_cast<QQuickItem&>(_application->Overlay().Parent().Native()));
     return controls;
