@@ -19,8 +19,10 @@ Text {
 
     readonly property bool _hasMarkup: label.caption.includes("<")
 
-    text: label._hasMarkup ? Scene.styled(Theme.legibleSpans(label.caption)) : label.caption
+    // Before the text: Qt lays a text out again at each of the two changes, so the text that first gets markup
+    // would otherwise be laid out once as plain text, for nothing.
     textFormat: label._hasMarkup ? Text.StyledText : Text.PlainText
+    text: label._hasMarkup ? Scene.styled(Theme.legibleSpans(label.caption)) : label.caption
     color: Theme.ink
     font.family: label.heading ? Theme.headingFont : Theme.bodyFont
     font.weight: label.heading || label.bold ? Font.Bold : Font.DemiBold

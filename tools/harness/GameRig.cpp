@@ -124,12 +124,21 @@ bool GameRig::HasLogged(std::string_view text) const {
 }
 
 void GameRig::Frame(float seconds) {
-    if (!_window) return _application->Frame(seconds);
+    if (!_window) {
+        _application->Frame(seconds);
+        // As the game's event loop does between frames. Else what Qt posts piles up all game: the cells that a list
+        // lets go, say, which go on laying out their text whenever the list is resized, or its finished incubators.
+        // Outside an event loop, deferred deletes go only when asked for by name; and only sending everything
+        // compacts the queue, which each send walks through.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return QCoreApplication::sendPostedEvents();
+    }
     // Compiled here and now, so that the number of frames that a load takes does not depend on the machine.
     _application->Scenes().FinishCompiling();
     const Application::Scope scope(*_application);
     _window->Frame(seconds);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void GameRig::RunFor(float seconds) {
@@ -188,7 +197,8 @@ std::vector<Selectable> GameRig::UsableControls() {
         if (!item.isVisible() || !item.isEnabled()) return;
         if (item.acceptedMouseButtons() && item.metaObject()->indexOfProperty("interactable") >= 0)
             controls.emplace_back(SceneObject(&item));
-        for (QQuickItem* child : item.childItems()) self(self, *child);
+        const QList<QQuickItem*> children = item.childItems();
+        for (QQuickItem* child : children) self(self, *child);
     };
     collect(collect, static_cast<QQuickItem&>(_application->Overlay().Parent().Native()));
     return controls;

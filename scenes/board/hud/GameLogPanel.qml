@@ -10,9 +10,11 @@ Item {
     readonly property real _open: Math.min(1, animator.value)
     readonly property real _wide: Math.max(0, animator.value - 1)
     readonly property int _barHeight: 80
+    readonly property int _openWidth: 1280
+    readonly property int _textLeft: Theme.margin + 4
     readonly property bool wide: animator.state === "WideOpened"
 
-    width: log._barHeight + log._open * (1280 - log._barHeight)
+    width: log._barHeight + log._open * (log._openWidth - log._barHeight)
     height: log._barHeight + log._wide * 376
 
     Behaviour { type: "GameLog" }
@@ -36,9 +38,12 @@ Item {
         lift: 8
     }
 
+    // Shown only once the panel is fully open, so it is laid out for that width alone: a text that followed the
+    // panel would be laid out again in each frame of its animation.
     Label {
         objectName: "TXT_ScrollingMessage"
-        anchors { left: parent.left; leftMargin: Theme.margin + 4; right: buttons.left; bottom: parent.bottom }
+        anchors { left: parent.left; leftMargin: log._textLeft; bottom: parent.bottom }
+        width: log._openWidth - log._textLeft - buttons.anchors.rightMargin - buttons.width
         height: log._barHeight
         visible: animator.state === "Opened" && log._open === 1
         size: 30
@@ -55,7 +60,7 @@ Item {
         Paragraph {
             id: unread
             objectName: "TXT_UnreadMessage"
-            x: Theme.margin + 4
+            x: log._textLeft
             y: 10
             width: 1200
             caption: view.unreadMessage
@@ -64,9 +69,14 @@ Item {
         }
     }
 
+    // Follows the panel only while it shows: hidden, it would lay out its cells again in each frame of the panel's
+    // animation, and scroll them to the end.
     LoopList {
-        anchors { fill: parent; margins: Theme.gap; leftMargin: Theme.margin + 4; rightMargin: buttons.width }
-        visible: animator.state === "WideOpened"
+        x: log._textLeft
+        y: Theme.gap
+        width: (log.wide ? log.width : log._openWidth) - log._textLeft - buttons.width
+        height: (log.wide ? log.height : log._barHeight) - 2 * Theme.gap
+        visible: log.wide
         textSize: 30
     }
 

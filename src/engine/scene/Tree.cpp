@@ -56,15 +56,30 @@ QObject* Parent(QObject* object) {
     return object->parent();
 }
 
+// The lists are held const: looping over a list that is shared, and not const, would copy it.
+bool AnyChild(QObject* object, bool (*visit)(const void* context, QObject* child), const void* context) {
+    QQuickItem* item = AsItem(object);
+    if (QQuick3DObject* spatial = item ? SceneOf(item) : AsSpatial(object)) {
+        const QList<QQuick3DObject*> children = spatial->childItems();
+        for (QQuick3DObject* child : children)
+            if (IsNode(child) && visit(context, child)) return true;
+    }
+    if (!item) return false;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        if (!IsRepeater(child) && visit(context, child)) return true;
+    return false;
+}
+
 QObjectList Children(QObject* object) {
     QObjectList children;
-    QQuickItem* item = AsItem(object);
-    if (QQuick3DObject* spatial = item ? SceneOf(item) : AsSpatial(object))
-        for (QQuick3DObject* child : spatial->childItems())
-            if (IsNode(child)) children.push_back(child);
-    if (item)
-        for (QQuickItem* child : item->childItems())
-            if (!IsRepeater(child)) children.push_back(child);
+    AnyChild(
+        object,
+        [](const void* context, QObject* child) {
+            static_cast<QObjectList*>(const_cast<void*>(context))->push_back(child);
+            return false;
+        },
+        &children);
     return children;
 }
 

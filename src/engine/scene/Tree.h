@@ -18,12 +18,16 @@ void SetVisible(QObject* object, bool visible);
 /// The type behind QML's `Node`, which is not public.
 const QMetaObject& NodeType();
 
+/// Visits the children in the order of `Children`, until `visit` returns true. It gathers no list, since the walks
+/// through a whole scene that a window's opening takes would spend much of their time on one for each object.
+bool AnyChild(QObject* object, bool (*visit)(const void* context, QObject* child), const void* context);
+
 /// Visits the subtree depth first, until `visit` returns true.
 template <class Visit> bool Walk(QObject* object, const Visit& visit) {
     if (visit(object)) return true;
-    for (QObject* child : Children(object))
-        if (Walk(child, visit)) return true;
-    return false;
+    return AnyChild(
+        object, [](const void* context, QObject* child) { return Walk(child, *static_cast<const Visit*>(context)); },
+        &visit);
 }
 
 } // namespace vc::Tree
