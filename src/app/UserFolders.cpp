@@ -36,8 +36,12 @@ std::shared_ptr<BuildSettings> ReadSettings(const ApplicationOptions& options) {
 
 void UseUserFolders(ApplicationOptions& options) {
     options.dataFolder = MakeDataFolder();
-    options.preferences = std::make_shared<Preferences>(options.dataFolder + "/preferences.sqlite");
+    options.preferences = OpenPreferences(options.dataFolder);
     options.settings = ReadSettings(options);
+}
+
+std::shared_ptr<Preferences> OpenPreferences(const std::string& dataFolder) {
+    return std::make_shared<Preferences>(dataFolder + "/preferences.sqlite");
 }
 
 } // namespace vc
