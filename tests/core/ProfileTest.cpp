@@ -55,6 +55,13 @@ TEST(Profile, UnreadableDataGivesWayToDefaults) {
     }
 }
 
+TEST(Profile, AHugeStoredNameIsCutBeforeItIsShown) {
+    const auto store = TestGame().Store();
+    store->SetString("[Settings]PlayerName", std::string(1 << 20, 'W'));
+    TestGame game({.preferences = store});
+    EXPECT_EQ(game.TextOf("TXT_Nickname"), std::string(Constants::StoredNameMaxLength, 'W'));
+}
+
 TEST(Profile, CurrenciesAreClampedAndAnnounced) {
     TestGame game;
     MessageRecorder posts;

@@ -67,6 +67,8 @@ TEST(BoardSave, AnImpossibleGameIsNoSave) {
         {R"("propertiesData":[])", R"("propertiesData":[{"id":1,"isMortgaged":false,"isRealEstate":true,"level":1}])"},
         {R"("freeCardsData":[])", R"("freeCardsData":[{"id":0,"ownerId":0}])"},
         {R"("freeCardsData":[])", R"("freeCardsData":[{"id":2,"ownerId":0}])"},
+        {R"("name":"Green")", R"("name":")" + std::string(65, 'W') + '"'},
+        {R"("logList":[])", R"("logList":[")" + std::string(1001, 'W') + R"("])"},
     };
     for (const auto& [from, to] : edits) {
         std::string text = valid;
