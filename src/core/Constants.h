@@ -193,6 +193,9 @@ inline constexpr float MenuCharacterConfettiEnableDelay = 1;
 inline constexpr float MenuAddKeyDelay = 2.7f;
 inline constexpr float MenuCharacterIndignationDelay = 0.2f;
 inline constexpr int MenuMaxUserNameLength = 15;
+/// Far beyond what any name field takes. A longer stored name is cut or refused, since a huge one takes text layout
+/// down.
+inline constexpr int StoredNameMaxLength = 64;
 
 // Special offers
 inline constexpr int TimeReloadSalesInDay = 1;

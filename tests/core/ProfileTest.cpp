@@ -32,17 +32,34 @@ TEST(Profile, AFirstStartGoesThroughTheLoadingSceneAndKeepsWhatItMakes) {
 
 TEST(Profile, UnreadableDataGivesWayToDefaults) {
     const auto store = TestGame().Store();
-    for (const char* stored : {"", "{", "[]", R"({"Player":3})", R"({"Player":{"Keys":-1}})",
-                               R"({"Player":{"OwnedDiceIds":7}})", R"({"Player":{"Coins":1e99}})"}) {
+    // Nested deeper than any stack would hold, were it read or taken down recursively.
+    const std::string deep =
+        R"({"Player":{"OwnedTokenIds":)" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}}";
+    const std::vector<std::string> unreadable = {"",
+                                                 "{",
+                                                 "[]",
+                                                 R"({"Player":3})",
+                                                 R"({"Player":{"Keys":-1}})",
+                                                 R"({"Player":{"OwnedDiceIds":7}})",
+                                                 R"({"Player":{"Coins":1e99}})",
+                                                 deep};
+    for (const std::string& stored : unreadable) {
         store->SetEncrypted("Data", stored);
         store->SetInt("[Settings]LanguageIndex", 3);
         store->SetInt("[Customization]SelectedTokenId", 5);
         const TestGame game({.preferences = store});
-        EXPECT_EQ(store->GetEncrypted("Data"), NewProfile) << stored;
+        EXPECT_EQ(store->GetEncrypted("Data"), NewProfile) << stored.substr(0, 40);
         EXPECT_TRUE(game.HasLogged("Data corrupted"));
         EXPECT_EQ(Localization::GetText("Player"), "Player");
         EXPECT_EQ(MenuSaveData::Customization::SelectedTokenName(), "Base");
     }
+}
+
+TEST(Profile, AHugeStoredNameIsCutBeforeItIsShown) {
+    const auto store = TestGame().Store();
+    store->SetString("[Settings]PlayerName", std::string(1 << 20, 'W'));
+    TestGame game({.preferences = store});
+    EXPECT_EQ(game.TextOf("TXT_Nickname"), std::string(Constants::StoredNameMaxLength, 'W'));
 }
 
 TEST(Profile, CurrenciesAreClampedAndAnnounced) {

@@ -60,7 +60,7 @@ TEST_F(StoredPreferences, KeepTheirTypesAndTheirSecrets) {
     EXPECT_THAT(Content(_path), Not(HasSubstr("treasure")));
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(_path).permissions(), perms::owner_read | perms::owner_write);
-    EXPECT_THAT(_reports, ElementsAre());
+    EXPECT_THAT(_reports, ElementsAre(HasSubstr("float holds another type")));
 }
 
 TEST_F(StoredPreferences, AValueMovedToAnotherKeyFailsAuthentication) {

@@ -1,6 +1,7 @@
 #include "core/log/Log.h"
 #include "core/roots/RootGame.h"
 #include "core/utils/Utils.h"
+#include "engine/storage/BuildSettings.h"
 #include "engine/storage/Preferences.h"
 #include "rules/results/GameOverManager.h"
 #include "rules/save/BoardSave.h"
@@ -66,6 +67,8 @@ TEST(BoardSave, AnImpossibleGameIsNoSave) {
         {R"("propertiesData":[])", R"("propertiesData":[{"id":1,"isMortgaged":false,"isRealEstate":true,"level":1}])"},
         {R"("freeCardsData":[])", R"("freeCardsData":[{"id":0,"ownerId":0}])"},
         {R"("freeCardsData":[])", R"("freeCardsData":[{"id":2,"ownerId":0}])"},
+        {R"("name":"Green")", R"("name":")" + std::string(65, 'W') + '"'},
+        {R"("logList":[])", R"("logList":[")" + std::string(1001, 'W') + R"("])"},
     };
     for (const auto& [from, to] : edits) {
         std::string text = valid;
@@ -151,6 +154,24 @@ TEST(BoardSave, ALossIsSavedAndTheEndOfTheGameClearsTheSave) {
     EXPECT_EQ(WithoutLog(BoardSave::Load().value()), BoardData::Capture());
     board.CurPlayer().SendBunkruptMsg();
     EXPECT_FALSE(RootGame::SaveDataExistAndValid());
+}
+
+TEST(BoardSave, AnUnreadableSaveIsReportedAndNotResumed) {
+    const TestGame game;
+    Preferences& store = *game.Store();
+    const std::string valid = BoardRig::Opening("HH").ToJson();
+    store.SetEncrypted(Constants::BoardSaveData, valid);
+    ASSERT_TRUE(BoardSave::Load());
+
+    store.SetEncrypted(Constants::BoardSaveData, valid.substr(0, valid.size() / 2));
+    EXPECT_FALSE(BoardSave::Load());
+    EXPECT_TRUE(game.HasLogged("The saved game is no possible game"));
+
+    store.Unlock("the password of another build", "salt");
+    store.SetEncrypted(Constants::BoardSaveData, valid);
+    store.Unlock(App().Settings().Get("PlayerData", "Pa"), App().Settings().Get("PlayerData", "Sa"));
+    EXPECT_FALSE(BoardSave::Load());
+    EXPECT_TRUE(game.HasLogged("The saved game fails authentication"));
 }
 
 } // namespace

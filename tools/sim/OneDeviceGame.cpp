@@ -1,5 +1,6 @@
 #include "sim/OneDeviceGame.h"
 
+#include "app/UserFolders.h"
 #include "core/profile/MenuSaveData.h"
 #include "core/roots/GameData.h"
 #include "engine/EnumName.h"
@@ -18,8 +19,8 @@ constexpr float SecondsAfterGameOver = 5;
 
 } // namespace
 
-OneDeviceGame::OneDeviceGame(std::uint64_t seed, bool resume, Trace* trace)
-    : _random(seed), _resume(resume), _trace(trace) {
+OneDeviceGame::OneDeviceGame(std::uint64_t seed, bool resume, std::string storeFolder, Trace* trace)
+    : _random(seed), _resume(resume), _storeFolder(std::move(storeFolder)), _trace(trace) {
     DrawSetup();
 }
 
@@ -40,10 +41,11 @@ void OneDeviceGame::DrawSetup() {
 
 GameReport OneDeviceGame::Play() {
     try {
-        Launch(nullptr);
+        Launch(_storeFolder.empty() ? nullptr : OpenPreferences(_storeFolder), false);
         while (!Ending()) {
             _person->Act();
             _rig->Frame();
+            if (_witness) _witness->AfterFrame();
             if (IsTimeToStop()) Restart();
         }
         _report.end = *Ending();
@@ -56,15 +58,15 @@ GameReport OneDeviceGame::Play() {
     return _report;
 }
 
-void OneDeviceGame::Launch(std::shared_ptr<Preferences> store) {
-    const bool resume = store != nullptr;
+void OneDeviceGame::Launch(std::shared_ptr<Preferences> store, bool resume) {
     _rig = std::make_unique<GameRig>(GameRig::Options{
         .scene = Constants::BoardSceneName,
         .seed = _random.Next(),
         .preferences = std::move(store),
         .prepare =
             [this, resume](Application&) {
-                PrepareMenuChoices(resume);
+                if (!_storeFolder.empty()) _witness = std::make_unique<StoreWitness>();
+                PrepareMenuChoices(resume || (_witness && _witness->FoundGame()));
                 _watcher = std::make_unique<GameWatcher>(_report, _trace);
                 _turns = _watcher->OnNextPlayer.Subscribe([this] { NoteSave(); });
             },
@@ -98,7 +100,7 @@ void OneDeviceGame::Restart() {
     if (orderly) _rig->Game().Quit();
     const auto store = _rig->Store();
     Close();
-    Launch(store);
+    Launch(store, true);
     CompareWithSave();
 }
 
@@ -124,6 +126,7 @@ void OneDeviceGame::Close() {
     _report.seconds += _rig->Game().Time().UnscaledNow();
     for (std::string& error : _rig->TakeErrors()) _report.errors.push_back(std::move(error));
     _person.reset();
+    _witness.reset();
     _rig.reset();
 }
 

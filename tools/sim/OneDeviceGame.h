@@ -3,6 +3,7 @@
 #include "harness/GameRig.h"
 #include "sim/GameWatcher.h"
 #include "sim/ScriptedPerson.h"
+#include "sim/StoreWitness.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,8 +12,10 @@ namespace vc {
 /// One game of people and computer players at one device. The seed picks the seats, the money and all that follows.
 class OneDeviceGame {
 public:
-    /// With `resume`, the application is stopped at random moments and a new one goes on from the save.
-    OneDeviceGame(std::uint64_t seed, bool resume, Trace* trace);
+    /// With `resume`, the application is stopped at random moments and a new one goes on from the save. With a
+    /// `storeFolder`, the game is kept there as the game keeps it, goes on from a game that it finds there, and
+    /// prints what the store holds at each change (see `StoreWitness`).
+    OneDeviceGame(std::uint64_t seed, bool resume, std::string storeFolder, Trace* trace);
 
     GameReport Play();
 
@@ -20,7 +23,7 @@ private:
     enum class ESeat { Empty, Person, Computer };
 
     void DrawSetup();
-    void Launch(std::shared_ptr<Preferences> store);
+    void Launch(std::shared_ptr<Preferences> store, bool resume);
     void PrepareMenuChoices(bool resume) const;
     void NoteSave();
     bool IsTimeToStop() const;
@@ -31,6 +34,7 @@ private:
 
     Random _random;
     bool _resume;
+    std::string _storeFolder;
     Trace* _trace;
     GameReport _report;
     std::vector<ESeat> _seats;
@@ -42,6 +46,7 @@ private:
     double _stopAt = 0;
 
     std::unique_ptr<GameWatcher> _watcher;
+    std::unique_ptr<StoreWitness> _witness;
     Subscription _turns;
     std::unique_ptr<GameRig> _rig;
     std::unique_ptr<ScriptedPerson> _person;

@@ -14,12 +14,14 @@ using namespace vc;
 namespace {
 
 constexpr const char* Usage =
-    R"(Usage: vellocarta-sim [--games N] [--seed S] [--resume | --online [--faults]] [--trace FILE]
+    R"(Usage: vellocarta-sim [--games N] [--seed S] [--resume | --online [--faults] | --store FOLDER] [--trace FILE]
   --games N     how many games to play (1); game number i has the seed S + i
   --seed S      the first game's seed (1)
   --resume      stop the application at random moments, and compare the resumed game with the saved one
   --online      play whole clients against the room service, over slow lines, and compare their states
   --faults      with stalls, idle players, backgrounding, forged calls, surrender and broken lines
+  --store DIR   keep the game in DIR as the game keeps its data folder, go on from a game found there, and print
+                what is stored each time that it changes
   --trace FILE  write every message as a line of JSON
 The last line of the output sums up. The exit status is 1 if a game failed, and 2 for a wrong command.
 )";
@@ -27,7 +29,7 @@ The last line of the output sums up. The exit status is 1 if a game failed, and 
 struct Options {
     std::uint64_t games = 1, seed = 1;
     bool resume = false, online = false, faults = false, help = false;
-    std::string tracePath;
+    std::string tracePath, storeFolder;
 };
 
 std::uint64_t ParseNumber(std::string_view text) {
@@ -52,6 +54,8 @@ Options ParseOptions(int count, char** arguments) {
             options.seed = ParseNumber(value());
         else if (name == "--trace")
             options.tracePath = value();
+        else if (name == "--store")
+            options.storeFolder = value();
         else if (name == "--resume")
             options.resume = true;
         else if (name == "--online")
@@ -65,6 +69,8 @@ Options ParseOptions(int count, char** arguments) {
     }
     if (options.faults && !options.online) throw std::invalid_argument("--faults needs --online");
     if (options.resume && options.online) throw std::invalid_argument("An online game cannot be resumed");
+    if (!options.storeFolder.empty() && (options.resume || options.online))
+        throw std::invalid_argument("--store goes with neither --resume nor --online");
     return options;
 }
 
@@ -113,9 +119,10 @@ bool PlayGames(const Options& options) {
     Totals totals;
     for (std::uint64_t game = 0; game < options.games; ++game) {
         if (trace) trace->BeginGame(static_cast<int>(game));
-        const GameReport report = options.online
-                                      ? OnlineGame(options.seed + game, options.faults, trace.get()).Play()
-                                      : OneDeviceGame(options.seed + game, options.resume, trace.get()).Play();
+        const GameReport report =
+            options.online
+                ? OnlineGame(options.seed + game, options.faults, trace.get()).Play()
+                : OneDeviceGame(options.seed + game, options.resume, options.storeFolder, trace.get()).Play();
         if (!report.IsClean()) PrintFailure(options.seed + game, report);
         totals.Add(report);
     }

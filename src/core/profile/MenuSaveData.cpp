@@ -4,6 +4,7 @@
 #include "core/profile/ItemNames.h"
 #include "core/roots/RootBase.h"
 #include "engine/EnumName.h"
+#include "engine/Utf8.h"
 #include "engine/storage/Preferences.h"
 
 #include <charconv>
@@ -18,6 +19,10 @@ struct Seats {
 
 Preferences& Prefs() {
     return App().Prefs();
+}
+
+std::string StoredName(const std::string& key) {
+    return Utf8::Substring(Prefs().GetString(key), 0, Constants::StoredNameMaxLength);
 }
 
 bool GetFlag(std::string_view key, bool missing) {
@@ -68,7 +73,7 @@ void Player::SetHuman(bool human) {
 }
 
 std::string Player::Name() const {
-    return Prefs().GetString(_group + "Name");
+    return StoredName(_group + "Name");
 }
 
 void Player::SetName(std::string_view name) {
@@ -111,7 +116,7 @@ void Settings::SetNotificationsEnabled(bool enabled) {
 }
 
 std::string Settings::PlayerName() {
-    return Prefs().GetString("[Settings]PlayerName");
+    return StoredName("[Settings]PlayerName");
 }
 
 void Settings::SetPlayerName(std::string_view name) {

@@ -3,6 +3,7 @@
 #include "engine/storage/StoreFile.h"
 
 #include <array>
+#include <set>
 #include <sodium.h>
 #include <stdexcept>
 #include <utility>
@@ -46,7 +47,12 @@ std::optional<std::string> Unseal(const SecretKey& key, std::string_view name, s
 struct Preferences::Store {
     template <class T> const T* Find(bool encrypted, std::string_view name) const {
         const auto found = values.find({encrypted, std::string(name)});
-        return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+        if (found == values.end()) return nullptr;
+        const T* value = std::get_if<T>(&found->second);
+        if (!value && mistyped.insert(found->first).second)
+            Report("The preference " + found->first.name +
+                   " holds another type of value than the game reads; it counts as missing.");
+        return value;
     }
 
     void Set(bool encrypted, std::string_view name, StoreFile::Value value) {
@@ -63,7 +69,7 @@ struct Preferences::Store {
         return unwritten.empty();
     }
 
-    void Report(const std::string& text) { log ? log->Warning(text) : heldReports.push_back(text); }
+    void Report(const std::string& text) const { log ? log->Warning(text) : heldReports.push_back(text); }
 
     const SecretKey& Key() const {
         if (!key) throw std::logic_error("The encrypted preferences have not been unlocked");
@@ -71,11 +77,13 @@ struct Preferences::Store {
     }
 
     StoreFile::Values values, unwritten;
+    /// Each is reported once.
+    mutable std::set<StoreFile::Key> mistyped;
     std::optional<StoreFile> file;
     std::optional<SecretKey> key;
     int openBatches = 0;
     EngineLog* log = nullptr;
-    std::vector<std::string> heldReports;
+    mutable std::vector<std::string> heldReports;
 };
 
 Preferences::Preferences(const std::string& path) : _store(std::make_unique<Store>()) {

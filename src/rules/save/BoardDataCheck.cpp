@@ -1,5 +1,6 @@
 // Whether a board save is of a game that can be. Resuming relies on everything that is checked here.
 
+#include "engine/Utf8.h"
 #include "rules/Permutation.h"
 #include "rules/board/BoardTable.h"
 #include "rules/cards/Deck.h"
@@ -16,6 +17,8 @@ using PlayerData = BoardData::PlayerData;
 /// Far beyond any game, and far from overflowing a sum.
 constexpr int MaxMoney = 100'000'000;
 constexpr int MaxRollValue = 12;
+/// Far beyond any line that the game writes; a huge one would take the log's text layout down.
+constexpr int MaxLogLineLength = 1000;
 
 template <class T> bool Within(T value, T min, T max) {
     return value >= min && value <= max;
@@ -35,7 +38,7 @@ bool IsPossiblePlayer(const PlayerData& player) {
            Within(player.type, AbstractPlayer::EType::Human, AbstractPlayer::EType::Bot) &&
            Within(player.money, -MaxMoney, MaxMoney) && Within(player.landId, 0, LandsCount - 1) &&
            Within(player.rollValue, DiceMinRollValue, MaxRollValue) && Within(player.debtFromCurPlayer, 0, MaxMoney) &&
-           Within(player.DebtMoney, 0, MaxMoney);
+           Within(player.DebtMoney, 0, MaxMoney) && Utf8::Length(player.name) <= StoredNameMaxLength;
 }
 
 bool IsPossibleRoster(const BoardData& data) {
@@ -81,7 +84,8 @@ bool ArePossibleHoldings(const BoardData& data) {
 
 bool BoardData::IsPossible() const {
     return IsPossibleRoster(*this) && ArePossibleHoldings(*this) && IsPossibleTurn(turnData) &&
-           Deck::IsOrder(chestIds) && Deck::IsOrder(chanceIds);
+           Deck::IsOrder(chestIds) && Deck::IsOrder(chanceIds) &&
+           std::ranges::all_of(logList, [](const std::string& line) { return Utf8::Length(line) <= MaxLogLineLength; });
 }
 
 } // namespace vc

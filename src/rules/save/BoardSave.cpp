@@ -6,11 +6,15 @@
 namespace vc {
 
 std::optional<BoardData> BoardSave::Load() {
+    if (!App().Prefs().HasEncrypted(Constants::BoardSaveData)) return std::nullopt;
     const auto text = App().Prefs().GetEncrypted(Constants::BoardSaveData);
-    if (!text || text->empty()) return std::nullopt;
-    auto data = BoardData::FromJson(*text);
+    if (text && text->empty()) return std::nullopt;
+    auto data = text ? BoardData::FromJson(*text) : std::nullopt;
     DebugLog::Warning(data ? "Board SaveData found and loaded."
                            : "Board SaveData corrupted. Creating default saveData and overwriting corrupted data.");
+    if (!data)
+        App().Log().Warning(text ? "The saved game is no possible game, and cannot be resumed."
+                                 : "The saved game fails authentication, and cannot be resumed.");
     return data;
 }
 
