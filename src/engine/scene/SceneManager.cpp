@@ -11,6 +11,9 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <stdexcept>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vc {
 namespace {
@@ -71,6 +74,11 @@ void SceneManager::Activate() {
         _world.EndFrame();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         _library.Engine().collectGarbage();
+#ifdef __GLIBC__
+        // The old scene leaves its many small blocks free but scattered, and the allocator would keep
+        // their pages: each trip between the menu and the board would then leave the process larger.
+        malloc_trim(0);
+#endif
     }
     _activeName = load->name;
     _world.Build([&] {
