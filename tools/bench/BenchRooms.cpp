@@ -52,7 +52,11 @@ double Relay(int listener) {
     }
 }
 
-double BareRelayCores() {
+struct BareRelay {
+    double cores, p99Milliseconds;
+};
+
+BareRelay RunBareRelay() {
     const int listener = Checked(socket(AF_INET, SOCK_STREAM, 0), "socket");
     auto address = Loopback(0);
     socklen_t size = sizeof address;
@@ -61,8 +65,8 @@ double BareRelayCores() {
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
 
     auto cpuSeconds = std::async(std::launch::async, Relay, listener);
-    RoomsLoad(ntohs(address.sin_port)).Run();
-    return cpuSeconds.get() / RoomsLoad::Seconds;
+    const auto result = RoomsLoad(ntohs(address.sin_port)).Run();
+    return {cpuSeconds.get() / RoomsLoad::Seconds, result.p99Milliseconds};
 }
 
 unsigned short StartServer(QProcess& server) {
@@ -96,6 +100,7 @@ Figures BenchRooms() {
     server.terminate();
     server.waitForFinished();
 
+    const BareRelay bare = RunBareRelay();
     return {{"clients", RoomsLoad::Clients},
             {"sent", result.sent},
             {"lost", result.lost},
@@ -103,7 +108,8 @@ Figures BenchRooms() {
             {"p99_ms", result.p99Milliseconds},
             {"server_cpu_cores", cores},
             {"server_mb", megabytes},
-            {"bare_cpu_cores", BareRelayCores()}};
+            {"bare_cpu_cores", bare.cores},
+            {"bare_p99_ms", bare.p99Milliseconds}};
 }
 
 } // namespace vc

@@ -8,7 +8,7 @@ namespace {
 using EState = UI::EState;
 
 constexpr float FlightSeconds = 1.2f;
-constexpr int Cinema = 11, ChanceSquare = 22, Institute = 31, Spaceport = 34, Airline = 35;
+constexpr int TopLevelStreet = 3, Cinema = 11, ChanceSquare = 22, Institute = 31, Spaceport = 34, Airline = 35;
 
 void TouchSquare(int landId) {
     Messenger::Notify(EInteraction::LandMarkTouched, &BoardRig::Property(landId));
@@ -46,6 +46,9 @@ void BrowseProperties(Tour& tour, BoardRig& game) {
     game.Press("BTN_LandMenuClose");
     game.PressWhenUsable("StatusBar/Yellow/BTN_Player");
     tour.Shot(EState::PlayerWindow, "empty");
+    game.PressKey(Key::Escape);
+    TouchSquare(TopLevelStreet);
+    tour.Shot(EState::LandWindow, "top level");
     game.PressKey(Key::Escape);
     TouchSquare(Institute);
     tour.Shot(EState::LandWindow, "competitor");

@@ -25,10 +25,11 @@ Group {
     }
     Group {
         visible: band.level === 5
-        at: [0, 1, 2]
-        turn: [-52, 0, 0]
-        // As tall as a star: the land window's camera comes close enough for a bigger crown to fill the view.
-        scale: 0.75
+        // Where the stars stand and no taller than one: the land window's camera comes close enough to the kerb for a
+        // bigger crown to fill the view.
+        at: [0, 1.7, 0]
+        turn: [-62, 0, 0]
+        scale: 0.6
 
         Roundel { at: [0, 1.3, 0.9]; radius: 0.55; sides: 4; grid: [3, 1, 1]; spacing: [1.8, 0, 0]; colors: [Tone.teal, Tone.red]; glow: 1 }
         Extrusion {
