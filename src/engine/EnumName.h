@@ -20,7 +20,8 @@ template <auto Value> constexpr std::string_view EnumeratorName() {
 
 template <class Enum, int Limit>
 inline constexpr auto EnumeratorNames = []<int... Values>(std::integer_sequence<int, Values...>) {
-    return std::array{EnumeratorName<static_cast<Enum>(Values)>()...};
+    // The type is spelled out: deducing it would fold over every value, which clang refuses past 256.
+    return std::array<std::string_view, sizeof...(Values)>{EnumeratorName<static_cast<Enum>(Values)>()...};
 }
 (std::make_integer_sequence<int, Limit>());
 

@@ -8,6 +8,7 @@
 #include "harness/Throws.h"
 #include "rules/Permutation.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vc {
@@ -118,7 +119,8 @@ void BoardRig::Jail(int playerId, int failedAttempts) {
 
 void BoardRig::Stack(Deck& deck, int card) {
     Deck::Order order = deck.GetOrder();
-    std::ranges::rotate(order, std::ranges::find(order, card));
+    // Iterators, as clang 14 cannot build the subrange that this standard library's ranges::rotate returns.
+    std::rotate(order.begin(), std::find(order.begin(), order.end(), card), order.end());
     deck.SetOrder(std::move(order));
 }
 

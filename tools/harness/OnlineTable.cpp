@@ -11,7 +11,8 @@ namespace vc {
 
 GameRig& OnlineTable::Add(const std::string& playerName, std::uint64_t seed,
                           const std::function<GameRig&(GameRig::Options)>& start) {
-    Device& device = _devices.emplace_back(_network.AddLine());
+    // Braced, as clang 14 cannot yet build an aggregate from parentheses.
+    Device& device = _devices.emplace_back(Device{.line = _network.AddLine()});
     const GameRig::Options options{.seed = seed, .prepare = [&](Application& application) {
                                        application.Provide<Dialer>(device.line);
                                        MenuSaveData::Settings::SetPlayerName(playerName);

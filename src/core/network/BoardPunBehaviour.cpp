@@ -46,7 +46,9 @@ void BoardPunBehaviour::HoldCallsWhile(std::function<bool()> busy) {
 
 void BoardPunBehaviour::Observe(std::string name, std::function<void(Stream&)> sync) {
     if (!IsMultiplayer()) return;
-    _observed.push_back(std::make_shared<ObservedValues>(*this, std::move(name), std::move(sync)));
+    // Braced, as clang 14 cannot yet build an aggregate from parentheses.
+    _observed.push_back(std::make_shared<ObservedValues>(
+        ObservedValues{.host = *this, .name = std::move(name), .sync = std::move(sync)}));
     Network::Instance().streams.Add(_observed.back());
 }
 
