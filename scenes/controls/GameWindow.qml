@@ -20,6 +20,8 @@ Item {
     readonly property real openness: animator.value
     /// A modal window lies on it.
     readonly property bool covered: !window.enabled && animator.parameters.IsOpened === true
+    /// Closed, and so inert, but still drawn while it fades out.
+    readonly property bool fading: window.visible && animator.parameters.IsOpened === false
 
     anchors.fill: parent
     opacity: window.openness
