@@ -28,15 +28,27 @@ ScaledCanvas {
     }
 
     TurnWindow {}
-    LandWindow {}
-    PlayerWindow {}
-    CardWindow {}
-    AuctionWindow {}
-    TradeWindow {}
+    LandWindow { id: landWindow }
+    PlayerWindow { id: playerWindow }
+    CardWindow { id: cardWindow }
+    AuctionWindow { id: auctionWindow }
+    TradeWindow { id: tradeWindow }
     PauseWindow { id: pauseWindow; exitWindow: exitWindow }
     ExitToMenuWindow { id: exitWindow; pauseView: pauseWindow.view }
-    GameOverWindow {}
-    BoardLoadingWindow {}
+    GameOverWindow { id: gameOverWindow }
+    BoardLoadingWindow { id: loadingWindow }
+
+    // A closing window is inert at once, yet a press on it while it fades out is meant for it and not for the board
+    // beneath: this takes what no window above has taken. The two windows through which the board is seen and
+    // tapped, the main and the turn window, do not count.
+    MouseArea {
+        z: -1
+        anchors.fill: parent
+        enabled: landWindow.fading || playerWindow.fading || cardWindow.fading || auctionWindow.fading
+            || tradeWindow.fading || pauseWindow.fading || exitWindow.fading || gameOverWindow.fading
+            || loadingWindow.fading
+        onWheel: wheel => wheel.accepted = true
+    }
 
     TopDelta {
         z: 1

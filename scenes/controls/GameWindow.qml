@@ -20,6 +20,8 @@ Item {
     readonly property real openness: animator.value
     /// A modal window lies on it.
     readonly property bool covered: !window.enabled && animator.parameters.IsOpened === true
+    /// Closed, and so inert, but still fading out, or only just gone from the screen.
+    readonly property bool fading: window.visible && animator.parameters.IsOpened === false
 
     anchors.fill: parent
     opacity: window.openness
@@ -33,14 +35,18 @@ Item {
         id: animator
         unscaledTime: true
         onFinished: state => {
-            if (state === "Closing")
+            if (state === "Closed")
                 window.Scene.active = false;
         }
 
         AnimatorState { name: "Hidden" }
         AnimatorState { name: "Opened"; duration: 0.24; value: 1 }
         AnimatorState { name: "Closing"; duration: 0.14 }
+        // Empty, for one frame more: a slow frame can take the whole fade, and a press that comes in while it is
+        // being made was aimed at the window that the screen still showed.
+        AnimatorState { name: "Closed" }
         AnimatorTransition { to: "Opened"; parameter: "IsOpened" }
         AnimatorTransition { from: "Opened"; to: "Closing"; parameter: "IsOpened"; equals: false }
+        AnimatorTransition { from: "Closing"; to: "Closed"; atEnd: true }
     }
 }

@@ -277,6 +277,14 @@ void GameRig::PressKey(Key key) {
     Frame();
 }
 
+void GameRig::TypeKeys(std::string_view text) {
+    if (!_window) throw std::logic_error("Only a window takes keys");
+    const Application::Scope scope(*_application);
+    for (const char key : text)
+        key == '\n' ? QTest::keyClick(_window.get(), Qt::Key_Return) : QTest::keyClick(_window.get(), key);
+    Frame();
+}
+
 void GameRig::Draw() {
     if (!_window) return;
     const Application::Scope scope(*_application);

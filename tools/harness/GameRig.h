@@ -79,6 +79,8 @@ public:
     /// Replaces the field's text and ends the editing.
     void Type(std::string_view path, std::string_view text);
     void PressKey(Key key);
+    /// Types on the keyboard, into whatever has the focus, and then runs a frame. Needs a window.
+    void TypeKeys(std::string_view text);
     /// A short cut: puts the window alone on top of the start window, and lets it open.
     void Open(std::string_view window);
 

@@ -1,5 +1,6 @@
 #include "online/chat/GameChatLogView.h"
 
+#include "online/chat/ChatInputFocus.h"
 #include "online/chat/ChatLine.h"
 #include "online/chat/GameChatLog.h"
 #include "players/PlayersManager.h"
@@ -31,6 +32,7 @@ void GameChatLogView::SwitchTo(Log::EState state, std::string_view trigger) {
     if (_log->State() != state) _animator.SetTrigger(trigger);
     _log->SetState(state);
     RefillIfWideOpened();
+    GiveChatInputTheKeys(Find("INPT_Chat"), state == Log::EState::WideOpened);
 }
 
 void GameChatLogView::Send() {

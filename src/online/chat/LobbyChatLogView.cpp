@@ -1,6 +1,7 @@
 #include "online/chat/LobbyChatLogView.h"
 
 #include "online/NickName.h"
+#include "online/chat/ChatInputFocus.h"
 #include "online/chat/ChatLine.h"
 
 namespace vc {
@@ -12,6 +13,8 @@ void LobbyChatLogView::Start() {
 
 void LobbyChatLogView::OnButtonClick(const Button& button) {
     ChangeableMessageLogView::OnButtonClick(button);
+    if (button.Name() == "BTN_LogUp" || button.Name() == "BTN_LogDown")
+        GiveChatInputTheKeys(Find("INPT_Chat"), _log->State() == Log::EState::WideOpened);
     if (button.Name() == "BTN_Send") Send();
 }
 

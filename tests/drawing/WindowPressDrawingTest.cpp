@@ -1,0 +1,44 @@
+#include "app/AppWindow.h"
+#include "presentation/windows/BoardWindowsHandler.h"
+#include "support/TestBoard.h"
+
+namespace vc {
+namespace {
+
+// The turn window replaces the pause window, as it does online when the turn changes, at one of three moments of a
+// press on the pause window's leave button, which lies over a square of the board. Only the toolkit's own delivery
+// of a press shows where it goes, hence the window.
+TEST(ClosingWindow, APressMeantForItNeverTapsTheBoardButOneAfterItIsGoneDoes) {
+    const struct {
+        const char* when;
+        /// Negative: the window closes while the button is held.
+        int framesBeforePress;
+        float frameSeconds;
+        UI::EState afterRelease;
+    } presses[] = {
+        {"while held", -1, 0, UI::EState::TurnWindow},
+        {"while it fades", 2, GameRig::FrameSeconds, UI::EState::TurnWindow},
+        // The press comes in while the screen still shows the frame before.
+        {"by a frame that takes the whole fade", 1, 0.2f, UI::EState::TurnWindow},
+        {"once it is gone", 40, GameRig::FrameSeconds, UI::EState::LandWindow},
+    };
+    TestBoard board("HH", {.windowSize = Vector2{640, 360}});
+    board.RunFor(1.5f);
+    for (const auto& [when, framesBeforePress, frameSeconds, afterRelease] : presses) {
+        board.PressKey(Key::Escape);
+        board.RunFor(1);
+        ASSERT_TRUE(UI::IsPauseWnd());
+        const Vector2 button = board.CentreOf(board.Find("PauseWindow/BTN_Menu"));
+        if (framesBeforePress >= 0) board.WH().ClearToTurnWnd();
+        for (int frame = 0; frame < framesBeforePress; ++frame) board.Frame(frameSeconds);
+        board.PointerDown(button);
+        if (framesBeforePress < 0) board.WH().ClearToTurnWnd();
+        board.RunFor(0.5f);
+        board.PointerUp(button);
+        board.RunFor(1);
+        EXPECT_EQ(UI::NameOf(UI::State()), UI::NameOf(afterRelease)) << "Closed " << when;
+    }
+}
+
+} // namespace
+} // namespace vc
