@@ -23,6 +23,20 @@ namespace {
 // player waiting.
 constexpr float CreepTarget = 0.75f, CreepPerFrame = 0.04f;
 
+// A new scene is drawn for the first time, its meshes merged and its shaders generated, over its first frames.
+// That leaves many temporary blocks free between the scene's own, so the memory is given back a second time
+// once they are over.
+constexpr int SettlingFrames = 30;
+
+/// Hands the allocator's wholly free pages back to the system. A scene leaves its many small blocks free but
+/// scattered, and the allocator would keep their pages: each trip between the menu and the board would then
+/// leave the process larger, by an amount that depends on where the blocks fell.
+void GiveBackFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 /// Makes an object, and puts it in its place before its bindings are first evaluated.
 QObject* Create(QQmlComponent& component, const std::function<void(QObject*)>& place) {
     QObject* object = component.isReady() ? component.beginCreate(component.engine()->rootContext()) : nullptr;
@@ -51,6 +65,7 @@ void SceneManager::FinishCompiling() {
 }
 
 void SceneManager::BeginFrame() {
+    if (_settlingFrames > 0 && --_settlingFrames == 0) GiveBackFreePages();
     if (!_load) return;
     // Without a window nobody waits for frames, and a load that takes the same number keeps a run repeatable.
     const bool inBackground = App().IsDrawn() && _root;
@@ -74,11 +89,7 @@ void SceneManager::Activate() {
         _world.EndFrame();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         _library.Engine().collectGarbage();
-#ifdef __GLIBC__
-        // The old scene leaves its many small blocks free but scattered, and the allocator would keep
-        // their pages: each trip between the menu and the board would then leave the process larger.
-        malloc_trim(0);
-#endif
+        GiveBackFreePages();
     }
     _activeName = load->name;
     _world.Build([&] {
@@ -88,6 +99,7 @@ void SceneManager::Activate() {
             _root = _world.Wrap(root);
         });
     });
+    _settlingFrames = SettlingFrames;
     OnSceneLoaded.Raise();
 }
 

@@ -51,6 +51,8 @@ private:
     std::shared_ptr<SceneLoad> _load;
     std::string _activeName;
     SceneObject _root;
+    /// Until the memory freed while the new scene was first drawn is given back.
+    int _settlingFrames = 0;
 };
 
 } // namespace vc
