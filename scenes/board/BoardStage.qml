@@ -12,12 +12,7 @@ Item {
     property alias environment: view.environment
     readonly property vector3d eye: view.camera.position
     readonly property alias closeUp: landCamera.visible
-
-    component Lens: PerspectiveCamera {
-        fieldOfView: BoardLayout.fieldOfViewFor(stage.height > 0 ? stage.width / stage.height : 16 / 9)
-        clipNear: 5
-        clipFar: 1500
-    }
+    readonly property real aspect: height > 0 ? width / height : 16 / 9
 
     anchors.fill: parent
 
@@ -39,8 +34,9 @@ Item {
                 Behaviour { type: "TokenMoveManager" }
             }
 
-            Lens {
+            StageLens {
                 id: mainCamera
+                aspect: stage.aspect
                 objectName: "MainCamera"
 
                 // Out at sea, so that a game opens with a flight to the island.
@@ -49,15 +45,17 @@ Item {
 
                 Behaviour { type: "MainCamera" }
             }
-            Lens {
+            StageLens {
                 id: panCamera
+                aspect: stage.aspect
                 objectName: "PanCamera"
 
                 Behaviour { id: touchCamera; type: "BoardTouchCamera" }
                 Behaviour { type: "PanCamera" }
             }
-            Lens {
+            StageLens {
                 id: landCamera
+                aspect: stage.aspect
                 objectName: "LandCamera"
 
                 readonly property var pose: closeUp.following ? mainCamera : LandShots.pose(closeUp.shot, closeUp.seconds, closeUp.besideList)

@@ -23,39 +23,6 @@ Item {
     onValueChanged: control.view ? control.view.send("OnDropdownValueChanged", control) : Scene.sendUpwards("OnDropdownValueChanged")
     onExpandedChanged: list.scrollTo(control.options.length > 1 ? control.value / (control.options.length - 1) : 0)
 
-    component Option: Pressable {
-        id: option
-
-        property int choice
-        property Component picture
-        property alias caption: name.caption
-        property color color: "transparent"
-
-        handler: ""
-
-        Rectangle {
-            anchors.fill: parent
-            radius: Theme.smallRadius + 4
-            color: option.down || option.hovered ? Theme.mist : option.color
-        }
-
-        Loader {
-            id: icon
-            objectName: "Item Icon"
-            x: 28
-            anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: option.picture
-            onLoaded: icon.item.index = Qt.binding(() => option.choice)
-        }
-
-        Label {
-            id: name
-            anchors.fill: parent
-            anchors.leftMargin: option.picture ? icon.x + icon.width + Theme.gap : 28
-            anchors.rightMargin: 88
-        }
-    }
-
     // A tap anywhere else closes the list.
     MouseArea {
         anchors.fill: parent
@@ -64,7 +31,7 @@ Item {
         onPressed: control.expanded = false
     }
 
-    Option {
+    DropdownOption {
         objectName: "BTN_Dropdown"
         anchors.fill: parent
         choice: control.value
@@ -108,7 +75,7 @@ Item {
                 Repeater {
                     model: control.options.length
 
-                    Option {
+                    DropdownOption {
                         required property int index
                         objectName: "Item " + index
                         width: list.width

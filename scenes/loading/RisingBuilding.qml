@@ -17,20 +17,15 @@ Item {
     width: 400
     height: 400
 
-    component Block: Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
-        radius: 10
-    }
+    RisingBlock { y: 368; width: 400; height: 32; color: building.tone("#D9C49A") }
+    RisingBlock { y: 340; width: 350; height: 32; color: building.tone("#EBDAB4") }
 
-    Block { y: 368; width: 400; height: 32; color: building.tone("#D9C49A") }
-    Block { y: 340; width: 350; height: 32; color: building.tone("#EBDAB4") }
-
-    Block {
+    RisingBlock {
         y: 200; width: 300; height: 144; radius: 0
         visible: building.stage >= 1
         color: building.tone("#F0A868")
 
-        Block { y: 44; width: 60; height: 100; color: building.tone("#124A80") }
+        RisingBlock { y: 44; width: 60; height: 100; color: building.tone("#124A80") }
     }
 
     Repeater {
@@ -44,19 +39,19 @@ Item {
         }
     }
 
-    Block {
+    RisingBlock {
         y: 46; width: 190; height: 190; radius: 95
         visible: building.stage >= 4
         z: -1
         color: building.tone("#00A2AF")
     }
 
-    Block {
+    RisingBlock {
         y: 140; width: 350; height: 64
         visible: building.stage >= 3
         color: building.tone("#FF6349")
 
-        Block {
+        RisingBlock {
             y: -14; width: 84; height: 84; radius: 42
             color: building.tone(Theme.sun)
             border { width: 6; color: building.tone(Theme.paper) }

@@ -19,15 +19,11 @@ Node {
     readonly property var pose: Poses.pose(reaction, progress)
     readonly property color wool: ToyColors.vivid(color)
 
-    component Limb: Toy {
-        gloss: 0.25
-    }
-
     Node {
         y: puffin.pose.lift
         eulerRotation.y: puffin.pose.spin
 
-        Limb { id: foot; position: Qt.vector3d(1.05, 1, 0); eulerRotation: Qt.vector3d(puffin.pose.step, -16, 0); detail: puffin.detail; PuffinFoot {} }
+        CharacterLimb { id: foot; position: Qt.vector3d(1.05, 1, 0); eulerRotation: Qt.vector3d(puffin.pose.step, -16, 0); detail: puffin.detail; PuffinFoot {} }
         Model { position: Qt.vector3d(-1.05, 1, 0); eulerRotation: Qt.vector3d(-puffin.pose.step, 16, 0); geometry: foot.mesh; materials: [foot.material] }
 
         Node {
@@ -35,8 +31,8 @@ Node {
             eulerRotation: Qt.vector3d(-puffin.pose.lean, 0, puffin.pose.sway)
             scale: Qt.vector3d(1 + puffin.pose.squash / 2, 1 - puffin.pose.squash, 1 + puffin.pose.squash / 2)
 
-            Limb { tint: puffin.wool; detail: puffin.detail; PuffinBody { color: ToyColors.feathers } }
-            Limb {
+            CharacterLimb { tint: puffin.wool; detail: puffin.detail; PuffinBody { color: ToyColors.feathers } }
+            CharacterLimb {
                 id: wing
                 position: Qt.vector3d(1.95, 3.6, 0)
                 eulerRotation: Qt.vector3d(puffin.pose.rightReach, 0, 24 + puffin.pose.rightWing)
@@ -53,8 +49,8 @@ Node {
                 y: 4.4
                 eulerRotation: Qt.vector3d(-puffin.pose.nod, puffin.pose.turn, puffin.pose.tilt)
 
-                Limb { y: 1.4; tint: puffin.wool; detail: puffin.detail; PuffinHead { color: ToyColors.feathers } }
-                Limb {
+                CharacterLimb { y: 1.4; tint: puffin.wool; detail: puffin.detail; PuffinHead { color: ToyColors.feathers } }
+                CharacterLimb {
                     position: Qt.vector3d(0, 0.85, -1.75); eulerRotation.x: -24 * puffin.pose.beak; detail: puffin.detail
                     PuffinBeak { stretch: [1.05, -0.55, 0.85] }
                 }
@@ -62,7 +58,7 @@ Node {
                     y: 1.62; scale.y: 1 - puffin.pose.eyesShut; visible: !shutEyes.visible; detail: puffin.detail
                     BeadEye { at: [1.08, 0, -1.82]; turn: [4, -28, 0]; scale: 0.4; sides: 14; mirror: "x" }
                 }
-                Limb {
+                CharacterLimb {
                     id: shutEyes
                     y: 1.5; visible: puffin.pose.eyesShut > 0.6
                     Tube {
@@ -70,7 +66,7 @@ Node {
                         radius: 0.09; sides: 6; smooth: 2; rounded: true; mirror: "x"; color: ToyColors.ink
                     }
                 }
-                Limb {
+                CharacterLimb {
                     y: 2.2; visible: puffin.pose.sorrow > 0.4
                     Tube {
                         at: [1.08, 0, -1.75]; turn: [0, -28, 0]; path: [[-0.35, 0.22, 0.08], [0, -0.06, 0], [0.45, -0.14, 0.03]]

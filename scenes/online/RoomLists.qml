@@ -5,14 +5,6 @@ import Vellocarta
 Card {
     id: card
 
-    component Heading: Label {
-        height: 64
-        leftPadding: Theme.smallGap
-        color: Theme.softInk
-        size: Theme.bodySize
-        heading: true
-    }
-
     objectName: "ServersList"
 
     Label {
@@ -36,9 +28,9 @@ Card {
             width: card.width - 2 * Theme.margin
             spacing: Theme.smallGap
 
-            Heading { objectName: "TXT_WaitingForPlayers"; key: "GamesWaiting" }
+            RoomListHeading { objectName: "TXT_WaitingForPlayers"; key: "GamesWaiting" }
             Column { objectName: "GamesWatingForPlayers"; width: lists.width; spacing: Theme.smallGap }
-            Heading { objectName: "TXT_GamesInProgress"; key: "GamesInProgress" }
+            RoomListHeading { objectName: "TXT_GamesInProgress"; key: "GamesInProgress" }
             Column { objectName: "GamesInProgress"; width: lists.width; spacing: Theme.smallGap }
         }
     }

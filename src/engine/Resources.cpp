@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QResource>
+#include <QtQml/qqml.h>
 #include <stdexcept>
 
 extern "C" const uchar vellocartaResourcePack[];
@@ -12,6 +13,11 @@ namespace vc::Resources {
 void Register() {
     [[maybe_unused]] static const bool registered = [] {
         qml_register_types_Vellocarta_Engine();
+        // Qt checks the qmldir of a module that it knows only from that file for types named twice, at each
+        // import and in time that grows with the square of its types: with every scene importing the module,
+        // that check took the loader thread as long as all the rest of its work. A module that is registered
+        // here is taken as it is; the build refuses a type that is named twice.
+        qmlRegisterModule("Vellocarta", 1, 0);
         return QResource::registerResource(vellocartaResourcePack);
     }();
 }

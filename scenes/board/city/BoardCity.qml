@@ -101,17 +101,10 @@ Node {
     Node {
         objectName: "CameraTop"
 
-        component TopView: CameraPoint {
-            required property int side
-
-            objectName: "Pos" + side
-            position: BoardLayout.turned(Qt.vector3d(0, 155, 252), BoardLayout.yawOf(side * 10))
-            target: BoardLayout.turned(Qt.vector3d(0, 0, 38), BoardLayout.yawOf(side * 10))
-        }
-        TopView { side: 0 }
-        TopView { side: 1 }
-        TopView { side: 2 }
-        TopView { side: 3 }
+        TopViewPoint { side: 0 }
+        TopViewPoint { side: 1 }
+        TopViewPoint { side: 2 }
+        TopViewPoint { side: 3 }
     }
 
     CameraPoint {

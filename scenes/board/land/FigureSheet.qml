@@ -14,21 +14,14 @@ Column {
     /// The rent that applies now; the lowest while the bank is the owner.
     readonly property string rent: (Array.from(rentRows.children).find(row => row.highlighted) ?? rentRows.children[0])?.caption ?? ""
 
-    component Rule: Item {
-        width: parent ? parent.width : 0
-        height: 12
-
-        Rectangle { x: 16; y: 5; width: parent.width - 32; height: 2; color: Theme.line }
-    }
-
     width: parent ? parent.width : 0
 
     Behaviour { id: view }
 
     FigureRow { id: priceRow; objectName: "TXT_PriceValue"; key: "LandPrice"; bold: true }
-    Rule {}
+    FigureRule {}
     Column { id: rentRows; width: sheet.width }
-    Rule {}
+    FigureRule {}
     FigureRow { objectName: "TXT_UpgradeCostValue"; key: "UpgradeCost"; visible: sheet.hasUpgrades }
     FigureRow { objectName: "TXT_MortgageValue"; key: "MortgageValue" }
     FigureRow { objectName: "TXT_UnMortgageValue"; key: "RedeemCost" }

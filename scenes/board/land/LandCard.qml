@@ -8,32 +8,6 @@ Card {
 
     readonly property FigureSheet _sheet: transport.Scene.active ? transport : utility.Scene.active ? utility : street
 
-    component Tab: Pressable {
-        id: tab
-
-        property alias key: label.key
-        property bool chosen
-
-        width: parent.width / 2
-        height: parent.height
-
-        Rectangle {
-            anchors { fill: parent; margins: 6 }
-            radius: height / 2
-            color: tab.chosen ? Theme.sea : tab.down ? Theme.line : "transparent"
-        }
-
-        Label {
-            id: label
-            objectName: "Text"
-            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: 4 }
-            heading: true
-            size: 32
-            color: tab.chosen ? Theme.white : Theme.softInk
-            horizontalAlignment: Text.AlignHCenter
-        }
-    }
-
     width: 560
     height: empty.visible ? empty.height : pages.y + pages.height + 18
 
@@ -50,8 +24,8 @@ Card {
         visible: !empty.visible
         color: Theme.sand
 
-        Tab { objectName: "BTN_LandCardInfo"; key: "TabInfo"; chosen: info.visible }
-        Tab { objectName: "BTN_LandCard3DView"; x: width; key: "Tab3D"; chosen: !info.visible }
+        LandCardTab { objectName: "BTN_LandCardInfo"; key: "TabInfo"; chosen: info.visible }
+        LandCardTab { objectName: "BTN_LandCard3DView"; x: width; key: "Tab3D"; chosen: !info.visible }
     }
 
     Column {

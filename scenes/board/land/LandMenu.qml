@@ -5,13 +5,6 @@ import Vellocarta
 Column {
     objectName: "LandMenu"
 
-    // All as wide as each other, so that none moves from under a finger when its neighbour changes.
-    component Action: PushButton {
-        width: 496
-        height: 136
-        Scene.active: false
-    }
-
     spacing: Theme.smallGap + 4
 
     Behaviour { type: "LandMenu" }
@@ -23,13 +16,13 @@ Column {
         anchors.right: parent.right
         spacing: Theme.gap
 
-        Action { objectName: "BTN_LandMenuMortgage"; symbol: "lock" }
-        Action { objectName: "BTN_LandMenuUnMortgage"; symbol: "lock_open"; color: Theme.sun }
-        Action { objectName: "BTN_LandMenuLevelDown"; symbol: "arrow_downward" }
-        Action { objectName: "BTN_LandMenuLevelUp"; symbol: "star"; color: Theme.sun }
-        Action { objectName: "BTN_LandMenuAuction"; key: "PutToAuction"; symbol: "gavel" }
-        Action { objectName: "BTN_LandMenuBuy"; symbol: "shopping_cart"; color: Theme.sun }
-        Action { objectName: "BTN_LandMenuTrade"; key: "OfferTrade"; symbol: "swap_horiz"; color: Theme.sun }
-        Action { objectName: "BTN_LandMenuClose"; width: 340; key: "Close"; symbol: "close"; color: Theme.paper }
+        LandMenuAction { objectName: "BTN_LandMenuMortgage"; symbol: "lock" }
+        LandMenuAction { objectName: "BTN_LandMenuUnMortgage"; symbol: "lock_open"; color: Theme.sun }
+        LandMenuAction { objectName: "BTN_LandMenuLevelDown"; symbol: "arrow_downward" }
+        LandMenuAction { objectName: "BTN_LandMenuLevelUp"; symbol: "star"; color: Theme.sun }
+        LandMenuAction { objectName: "BTN_LandMenuAuction"; key: "PutToAuction"; symbol: "gavel" }
+        LandMenuAction { objectName: "BTN_LandMenuBuy"; symbol: "shopping_cart"; color: Theme.sun }
+        LandMenuAction { objectName: "BTN_LandMenuTrade"; key: "OfferTrade"; symbol: "swap_horiz"; color: Theme.sun }
+        LandMenuAction { objectName: "BTN_LandMenuClose"; width: 340; key: "Close"; symbol: "close"; color: Theme.paper }
     }
 }

@@ -7,21 +7,6 @@ Card {
     id: bar
     objectName: "LandTopBar"
 
-    component GroupSlot: Item {
-        width: 52
-        height: width
-        Scene.active: false
-
-        Rectangle {
-            objectName: "IMG_Current"
-            anchors.fill: parent
-            radius: 16
-            color: "transparent"
-            border { width: 4; color: Theme.ink }
-        }
-        Rectangle { objectName: "IMG_Owner"; anchors { fill: parent; margins: 8 } radius: 9 }
-    }
-
     width: 1080
     height: 128
     radius: Theme.radius + 4

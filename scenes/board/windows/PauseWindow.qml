@@ -11,16 +11,6 @@ DialogWindow {
     required property Item exitWindow
     readonly property Behaviour view: pauseView
 
-    component SwitchRow: RowLayout {
-        property alias key: label.key
-        property alias symbol: icon.sprite
-
-        spacing: Theme.gap
-
-        Icon { id: icon; size: 64; color: Theme.softInk }
-        Label { id: label; Layout.fillWidth: true; size: Theme.buttonSize }
-    }
-
     windowClass: "BoardWindow"
     uiState: "PauseWindow"
     showOverlayLayer: true
@@ -36,8 +26,8 @@ DialogWindow {
         Layout.rightMargin: Theme.gap
         spacing: 0
 
-        SwitchRow { key: "Sound"; symbol: "volume_up"; OnOffSwitch { objectName: "SLDR_Sound" } }
-        SwitchRow { key: "Music"; symbol: "music_note"; OnOffSwitch { objectName: "SLDR_Music" } }
+        PauseSwitchRow { key: "Sound"; symbol: "volume_up"; OnOffSwitch { objectName: "SLDR_Sound" } }
+        PauseSwitchRow { key: "Music"; symbol: "music_note"; OnOffSwitch { objectName: "SLDR_Music" } }
     }
 
     PushButton {

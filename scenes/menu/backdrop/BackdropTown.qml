@@ -4,20 +4,6 @@ import Vellocarta
 
 // A hill town on three terraces above a beach, built from the board's own buildings.
 Group {
-    component Terrace: Slab {
-        id: terrace
-
-        color: "#f0d2a4"; flat: true
-        Slab { y: terrace.height - 3.2; outline: terrace.outline; stretch: [1.006, 1, 1.01]; height: 0.8; color: "#dcb588" }
-        // Greenery that spills over the edge of the side in view.
-        Sphere {
-            radius: 1.7; sides: 7; stretch: [1.3, 0.9, 1]; colors: [Tone.leaf, Tone.darkLeaf, Tone.grass]
-            places: Array.from(terrace.outline).filter(([, z], i) => z > 0 && i % 5 < 3)
-                .map(([x, z], i) => [x, terrace.height - 0.9, z, i * 40, Math.min(terrace.height / 8, 1) * (1 + 0.3 * Math.sin(i * 2.2))])
-        }
-        Slab { y: terrace.height - 0.9; outline: terrace.outline; stretch: [1.015, 1, 1.02]; height: 1; color: Tone.grass }
-    }
-
     FerrisWheel { at: [-46, 3.15, 12]; scale: 1.4 }
     CoffeeHouse { at: [-25, 3.3, 22]; turn: [0, -10, 0] }
     Cinema { at: [-8, 3.3, 24] }
@@ -41,8 +27,8 @@ Group {
     }
     Lighthouse { at: [76, 0, 8] }
 
-    Terrace { z: -17; outline: Ovals.wavy(28, 17); height: 23 }
-    Terrace { z: -11; outline: Ovals.wavy(47, 25); height: 13 }
-    Terrace { outline: Ovals.wavy(67, 38); height: 3 }
+    BackdropTerrace { z: -17; outline: Ovals.wavy(28, 17); height: 23 }
+    BackdropTerrace { z: -11; outline: Ovals.wavy(47, 25); height: 13 }
+    BackdropTerrace { outline: Ovals.wavy(67, 38); height: 3 }
     Slab { y: -1; outline: Ovals.wavy(78, 50); height: 2; bevel: 0.9; color: Tone.sand }
 }

@@ -4,6 +4,7 @@
 #include "core/profile/MenuSaveData.h"
 #include "core/utils/Utils.h"
 #include "core/windows/WindowsManager.h"
+#include "engine/storage/Preferences.h"
 #include "menu/MenuWindowsHandler.h"
 #include "online/lobby/MenuNetManager.h"
 
@@ -23,12 +24,16 @@ void ApplyStoredLanguage() {
 
 } // namespace
 
+// A first start stores the profile, the seats and a name here: one transaction rather than one for each, since
+// every transaction waits for the disk.
 void RootMenu::Awake() {
-    RootBase::Awake();
-    BuildSeats();
-    ApplyStoredLanguage();
-    if (MenuSaveData::Settings::PlayerName().empty())
-        MenuSaveData::Settings::SetPlayerName(Utils::GetRandomPlayerName(true));
+    App().Prefs().Atomically([this] {
+        RootBase::Awake();
+        BuildSeats();
+        ApplyStoredLanguage();
+        if (MenuSaveData::Settings::PlayerName().empty())
+            MenuSaveData::Settings::SetPlayerName(Utils::GetRandomPlayerName(true));
+    });
 }
 
 void RootMenu::HandleOnAction(const GameEventArgs& e) {

@@ -16,15 +16,15 @@ float Cross(QVector3D from, QVector3D to, QVector3D point) {
     return (to.x() - from.x()) * (point.y() - from.y()) - (to.y() - from.y()) * (point.x() - from.x());
 }
 
-/// Raises the pixels within a triangle, whose corners are (column, row, value), to its values.
-void Raise(QImage& image, QVector3D a, QVector3D b, QVector3D c) {
+/// Raises the pixels within a triangle, whose corners are (column, row, value), to its values, in the rows of `band`.
+void Raise(uchar* pixels, qsizetype rowLength, const QRect& band, QVector3D a, QVector3D b, QVector3D c) {
     const float area = Cross(a, b, c);
     if (area >= 0) return; // It faces away from the light.
     const auto [left, right] = std::minmax({a.x(), b.x(), c.x()});
     const auto [top, bottom] = std::minmax({a.y(), b.y(), c.y()});
-    const QRect box = QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))) & image.rect();
+    const QRect box = QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))) & band;
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        uchar* const row = image.scanLine(y);
+        uchar* const row = pixels + y * rowLength;
         for (int x = box.left(); x <= box.right(); ++x) {
             const QVector3D centre(float(x) + 0.5F, float(y) + 0.5F, 0);
             const float ofA = Cross(b, c, centre) / area, ofB = Cross(c, a, centre) / area, ofC = 1 - ofA - ofB;
@@ -53,10 +53,17 @@ QImage ShadeMap::Heights(QVector3D light, int pixels) const {
         return QVector3D((foot.x() / _width + 0.5F) * float(pixels), (foot.z() / _width + 0.5F) * float(pixels),
                          point.y() / _ceiling * White);
     };
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const QVector3D a = corner(i), b = corner(i + 1), c = corner(i + 2);
-        if (std::max({a.z(), b.z(), c.z()}) > _floor / _ceiling * White) Raise(image, a, b, c);
-    }
+    std::vector<QVector3D> corners(indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) corners[i] = corner(i);
+    uchar* const bits = image.bits();
+    InBands(pixels, [&](int first, int end) {
+        const QRect band(0, first, pixels, end - first);
+        for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const QVector3D a = corners[i], b = corners[i + 1], c = corners[i + 2];
+            if (std::max({a.z(), b.z(), c.z()}) > _floor / _ceiling * White)
+                Raise(bits, image.bytesPerLine(), band, a, b, c);
+        }
+    });
     return image;
 }
 
@@ -71,16 +78,19 @@ void ShadeMap::bake() {
                            .convertToFormat(QImage::Format_Grayscale8);
 
     QByteArray bytes(qsizetype(_pixels) * _pixels * 4, char(White));
-    char* out = bytes.data();
-    for (int y = 0; y < _pixels; ++y) {
-        const uchar *means = mean.constScanLine(y), *highests = highest.constScanLine(y);
-        const uchar *suns = sun.constScanLine(y), *skies = sky.constScanLine(y);
-        for (int x = 0; x < _pixels; ++x, out += 4) {
-            out[0] = char(means[x]);
-            out[1] = char(highests[x]);
-            out[2] = char(std::min(int(float(suns[x]) * SunShare + float(skies[x]) * SkyShare), White));
+    char* const texels = bytes.data();
+    InBands(_pixels, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const uchar *means = mean.constScanLine(y), *highests = highest.constScanLine(y);
+            const uchar *suns = sun.constScanLine(y), *skies = sky.constScanLine(y);
+            char* out = texels + qsizetype(y) * _pixels * 4;
+            for (int x = 0; x < _pixels; ++x, out += 4) {
+                out[0] = char(means[x]);
+                out[1] = char(highests[x]);
+                out[2] = char(std::min(int(float(suns[x]) * SunShare + float(skies[x]) * SkyShare), White));
+            }
         }
-    }
+    });
     setFormat(RGBA8);
     setSize(heights.size());
     setTextureData(bytes);

@@ -14,15 +14,6 @@ Group {
         })
     }
 
-    component Strand: Slab {
-        property real from
-        property real to
-
-        outline: BoardLayout.shoreLine(to)
-        holes: [BoardLayout.shoreLine(from)]
-        height: 0
-    }
-
     CoconutPalm { places: coast.along([30, 34, 56, 59, 76, 104, 121, 124, 146, 150, 211, 214, 236, 239, 254, 287, 300, 303, 309, 320, 326, 329], 3.5, coast.beachLevel) }
     RoundTree { places: coast.along([37, 53, 68, 112, 127, 143, 217, 233, 247, 293, 307, 323], -4, -0.4); colors: [Tone.leaf, Tone.darkLeaf, "#86c94a"] }
     Bush { scale: 1.4; places: coast.along([6, 15, 17, 26, 63, 82, 84, 97, 117, 155, 164, 166, 177, 189, 191, 202, 242, 262, 264, 277, 297, 336, 345, 347], -3.6, -0.4); colors: [Tone.leaf, Tone.darkLeaf] }
@@ -57,6 +48,6 @@ Group {
     Slab { y: -0.3; outline: [[-95, -95], [95, -95], [95, 95], [-95, 95]]; holes: [[[-66, -56], [-56, -66], [56, -66], [66, -56], [66, 56], [56, 66], [-56, 66], [-66, 56]]]; height: 0; color: Tone.concrete }
     Slab { y: -1.1; outline: BoardLayout.shoreLine(0); holes: [[[-117, -94], [-94, -117], [94, -117], [117, -94], [117, 94], [94, 117], [-94, 117], [-117, 94]]]; height: 0.7; color: Tone.grass }
     Slab { y: coast.beachLevel; outline: BoardLayout.shoreLine(-0.3); holes: [BoardLayout.shoreLine(-1.5)]; height: 2; flat: true; color: "#dfb583" }
-    Strand { y: coast.beachLevel; from: -1; to: 6; color: Tone.sand }
-    Strand { y: BoardLayout.seaLevel + 0.15; from: 4; to: 8.1; color: "#ecd29b" }
+    ShoreStrand { y: coast.beachLevel; from: -1; to: 6; color: Tone.sand }
+    ShoreStrand { y: BoardLayout.seaLevel + 0.15; from: 4; to: 8.1; color: "#ecd29b" }
 }

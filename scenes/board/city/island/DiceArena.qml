@@ -7,14 +7,6 @@ Group {
 
     readonly property real edge: BoardLayout.trayEdge
 
-    component Tier: RoundedRing {
-        property real from
-
-        middle: arena.edge + from + width / 2
-        cornerRadius: 1.5 + from + width / 2
-        width: 1.8
-    }
-
     Group {
         ring: 4
 
@@ -30,10 +22,10 @@ Group {
             Cylinder { radius: 2.4; height: 4.8; color: Tone.cream }
         }
     }
-    Tier { from: 0; width: 1.1; height: 2; color: Tone.white }
-    Tier { from: 1.1; height: 1.5; color: Tone.stone }
-    Tier { from: 2.9; height: 2.4; color: Tone.stone }
-    Tier { from: 4.7; width: 1.1; height: 3.4; color: Tone.cream }
+    ArenaTier { from: 0; width: 1.1; height: 2; color: Tone.white }
+    ArenaTier { from: 1.1; height: 1.5; color: Tone.stone }
+    ArenaTier { from: 2.9; height: 2.4; color: Tone.stone }
+    ArenaTier { from: 4.7; width: 1.1; height: 3.4; color: Tone.cream }
 
     // A compass rose on the pitch.
     Group {
@@ -46,5 +38,5 @@ Group {
     Lathe { y: 0.06; profile: [[13, 0], [12.5, 0]]; sides: 40; color: "#57c2cc" }
     RoundedRing { y: 0.06; middle: arena.edge - 2; cornerRadius: 2; width: 0.4; color: "#8fdde0" }
     Patch { width: 2 * arena.edge; depth: 2 * arena.edge; color: "#1f9bb0" }
-    Tier { y: 0.03; from: 5.8; width: 4; color: Tone.paving }
+    ArenaTier { y: 0.03; from: 5.8; width: 4; color: Tone.paving }
 }

@@ -21,13 +21,12 @@ Group {
     property color frame: Tone.white
     property color glass: Tone.glass
 
-    component Row: Casement {
-        property int count
-        property real span
-
-        grid: [count, block.rows, 1]
-        spacing: [(span - 0.8) / Math.max(count, 1), block.rowHeight, 0]
-        ring: 2
+    StoreysRow {
+        z: block.depth / 2
+        count: block.columns
+        span: block.width
+        rows: block.rows
+        rowHeight: block.rowHeight
         y: block.firstSill
         width: block.windowWidth
         height: block.windowHeight
@@ -35,11 +34,21 @@ Group {
         frame: block.frame
         glass: block.glass
     }
-
-    Row { z: block.depth / 2; count: block.columns; span: block.width }
     Group {
         turn: [0, 90, 0]
-        Row { z: block.width / 2; count: block.sideColumns; span: block.depth }
+        StoreysRow {
+            z: block.width / 2
+            count: block.sideColumns
+            span: block.depth
+            rows: block.rows
+            rowHeight: block.rowHeight
+            y: block.firstSill
+            width: block.windowWidth
+            height: block.windowHeight
+            lights: block.lights
+            frame: block.frame
+            glass: block.glass
+        }
     }
     Box { size: [block.width, block.height, block.depth] }
 }

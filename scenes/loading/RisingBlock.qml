@@ -1,0 +1,9 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vellocarta
+
+// A part of the rising building, centred on what it stands on.
+Rectangle {
+    anchors.horizontalCenter: parent.horizontalCenter
+    radius: 10
+}
