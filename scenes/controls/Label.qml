@@ -16,13 +16,17 @@ Text {
     /// The rounded face of titles and buttons.
     property bool heading: false
     property bool bold: false
+    /// For captions that come with and without markup by turns. Qt lays a text out again at a change of format as
+    /// well as at a change of text, and a text that shrinks to fit costs several layouts; styled text shows a plain
+    /// caption alike, once escaped, but for runs of white space, which it merges.
+    property bool alwaysStyled: false
 
-    readonly property bool _hasMarkup: label.caption.includes("<")
+    readonly property bool _styled: label.alwaysStyled || label.caption.includes("<")
 
     // Before the text: Qt lays a text out again at each of the two changes, so the text that first gets markup
     // would otherwise be laid out once as plain text, for nothing.
-    textFormat: label._hasMarkup ? Text.StyledText : Text.PlainText
-    text: label._hasMarkup ? Scene.styled(Theme.legibleSpans(label.caption)) : label.caption
+    textFormat: label._styled ? Text.StyledText : Text.PlainText
+    text: label._styled ? Scene.styled(Theme.legibleSpans(label.caption)) : label.caption
     color: Theme.ink
     font.family: label.heading ? Theme.headingFont : Theme.bodyFont
     font.weight: label.heading || label.bold ? Font.Bold : Font.DemiBold

@@ -42,6 +42,8 @@ Item {
     // panel would be laid out again in each frame of its animation.
     Label {
         objectName: "TXT_ScrollingMessage"
+        // Lines that name players in their colours and lines that name none come by turns.
+        alwaysStyled: true
         anchors { left: parent.left; leftMargin: log._textLeft; bottom: parent.bottom }
         width: log._openWidth - log._textLeft - buttons.anchors.rightMargin - buttons.width
         height: log._barHeight

@@ -82,6 +82,8 @@ Item {
 
             Label {
                 objectName: "TXT_Data"
+                // Only the current player's money is without a colour of its own.
+                alwaysStyled: true
                 anchors { fill: parent; leftMargin: disc.x + disc.width + Theme.smallGap; rightMargin: Theme.gap }
                 bold: true
                 size: 38

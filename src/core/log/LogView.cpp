@@ -1,5 +1,7 @@
 #include "core/log/LogView.h"
 
+#include <algorithm>
+
 namespace vc {
 
 void LogView::Awake() {
@@ -37,8 +39,9 @@ void LogView::OnInfoAdded(const Log::Lines& lines) {
     const bool atLastPosition = _scroll.ContentPosition() > SCROLL_LAST_POSITION_OFFSET;
     _scroll.SetTotalCount(static_cast<int>(_log->List().size()));
     if (atLastPosition) RefillIfWideOpened();
-    for (const std::string& line : lines)
-        if (_txtScrollingMessage && !line.empty()) _txtScrollingMessage.SetText(line);
+    // The ticker shows the last line: the ones before it would only be laid out, never drawn.
+    const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) { return !line.empty(); });
+    if (_txtScrollingMessage && last != lines.rend()) _txtScrollingMessage.SetText(*last);
 }
 
 } // namespace vc

@@ -11,8 +11,11 @@
 namespace vc {
 namespace {
 
+// Only a button on show: every change of the menu's state labels again those that it shows, and a label that
+// changes costs a layout of its text.
 void SetLabelWithCost(const Button& button, std::string_view key, int cost) {
-    Text(button).SetText(Localization::GetText(key) + " (" + Utils::GetFormatedPrice(cost) + ")");
+    if (button.ActiveSelf())
+        Text(button).SetText(Localization::GetText(key) + " (" + Utils::GetFormatedPrice(cost) + ")");
 }
 
 } // namespace
