@@ -42,6 +42,8 @@ Card {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 visible: owner.caption !== ""
+                // A name in its colour, or nothing for the bank's lands.
+                alwaysStyled: true
                 bold: true
                 size: name.visible ? 32 : 48
             }

@@ -70,13 +70,15 @@ void LandTopBarView::SetInfo(const PropertyLand* land) {
     UpdateLvlImg(street ? street->Level() : 0);
 }
 
+// Each is written once: a name cleared and then written again would be laid out twice, and a face loaded again.
 void LandTopBarView::SetOwnerInfo(AbstractPlayer& owner) {
-    _txtOwnerName.SetText("");
-    _faceOwner.SetSprite("");
-    if (owner.IsBank()) return;
+    if (owner.IsBank()) {
+        _txtOwnerName.SetText("");
+        return _faceOwner.SetSprite("");
+    }
     _player = &dynamic_cast<BoardPlayer&>(owner);
     _txtOwnerName.SetText(owner.HasLands() ? owner.PainedNameWithBrackets() : owner.PainedName());
-    if (IsMultiplayer() && _player->Face()) _faceOwner.SetSprite(_player->Face()->Url());
+    _faceOwner.SetSprite(IsMultiplayer() && _player->Face() ? _player->Face()->Url() : "");
 }
 
 void LandTopBarView::CheckGroupInfo(const PropertyLand& land) const {
