@@ -50,6 +50,8 @@ ListView {
         size: list.textSize
         color: list.textColor
         elide: Text.ElideRight
+        // A cell is given one line after another, with names in colour or without.
+        alwaysStyled: true
 
         Component.onCompleted: line.send("ScrollCellIndex", cell.entry)
         onEntryChanged: line.send("ScrollCellIndex", cell.entry)

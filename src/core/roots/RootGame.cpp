@@ -75,7 +75,9 @@ void RootGame::InputHandle() {
 }
 
 void RootGame::OpenWindow(std::string_view name) {
-    WM().OpenWindow(*Find<Window>(name));
+    auto found = _windows.find(name);
+    if (found == _windows.end()) found = _windows.emplace(name, Find<Window>(name)).first;
+    WM().OpenWindow(*found->second);
 }
 
 void RootGame::GoToMenu() {

@@ -3,12 +3,15 @@
 #include "core/BoardShortcuts.h"
 #include "core/roots/RootBase.h"
 
+#include <map>
+
 namespace vc {
 
 class BoardSave;
 class Log;
 class RollDiceManager;
 class TokenMover;
+class Window;
 
 /// The root of the scene "Board", and the registry of its managers. It saves a game on one device at each change of
 /// player, measures the play time, and leads back to the menu.
@@ -78,6 +81,8 @@ private:
     double _playTime = 0;
     std::unique_ptr<BoardData> _resumedData;
     std::unique_ptr<BoardSave> _save;
+    /// By name, found once: Escape opens the pause window again and again, and the scene's windows stay.
+    std::map<std::string, Window*, std::less<>> _windows;
 };
 
 } // namespace vc

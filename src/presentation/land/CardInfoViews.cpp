@@ -16,12 +16,17 @@ void CardInfoView::SetInfo(const PropertyLand& land) {
     const int currentRow = land.IsOwned() ? CurrentRow(land) : -1;
     for (int row = 0; row < std::ssize(rows); ++row) {
         if (row < std::ssize(rents)) SetPrice(rows[row], rents[row]);
-        Find(rows[row]).Set("highlighted", row == currentRow);
+        Part(_rows, rows[row]).Set("highlighted", row == currentRow);
     }
 }
 
 void CardInfoView::SetPrice(std::string_view text, int money) const {
-    Find<Text>(text).SetText(Utils::GetFormatedPrice(money));
+    Part(_figures, text).SetText(Utils::GetFormatedPrice(money));
+}
+
+template <class T> T CardInfoView::Part(Parts<T>& parts, std::string_view name) const {
+    const auto found = parts.find(name);
+    return found != parts.end() ? found->second : parts.emplace(name, Find<T>(name)).first->second;
 }
 
 std::vector<const char*> RealEstateCardView::RentRows() const {

@@ -4,6 +4,8 @@
 
 #include "core/BoardView.h"
 
+#include <map>
+
 namespace vc {
 
 class PropertyLand;
@@ -17,12 +19,19 @@ protected:
     void SetPrice(std::string_view text, int money) const;
 
 private:
+    template <class T> using Parts = std::map<std::string, T, std::less<>>;
+    /// Found once: a card is filled each time that it is shown, and its rows stay.
+    template <class T> T Part(Parts<T>& parts, std::string_view name) const;
+
     /// The names of the rent rows, from the lowest rent up.
     virtual std::vector<const char*> RentRows() const = 0;
     /// Fills what only this kind has, and returns one rent for each row that shows a sum.
     virtual std::vector<int> SetOwnValues(const PropertyLand& land) const = 0;
     /// The row that applies to an owned property; one outside the rows marks none.
     virtual int CurrentRow(const PropertyLand& land) const = 0;
+
+    mutable Parts<Text> _figures;
+    mutable Parts<SceneObject> _rows;
 };
 
 class RealEstateCardView : public CardInfoView {
