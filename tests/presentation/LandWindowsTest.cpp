@@ -168,6 +168,20 @@ TEST(LandCard, MarksTheRentThatApplies) {
     EXPECT_EQ(markedOn(Airline), "TXT_RentInitial 25¥");
 }
 
+// The picture's tab shows two figures of the sheet that it hides, so the sheet must follow every land on show.
+TEST(LandCard, ThePictureTabShowsThePriceAndRentOfTheLandOnShow) {
+    TestBoard game("HH");
+    game.Give(Blue, {Shop, Supermarket});
+    const auto shownOn = [&](int landId) {
+        Touch(landId);
+        EXPECT_TRUE(game.Find("LandWindow/Card3D").IsVisible());
+        return game.TextOf("LandWindow/TXT_ShownPrice") + " " + game.TextOf("LandWindow/TXT_ShownRent");
+    };
+    EXPECT_EQ(shownOn(WindFarm), "150¥ 4 × dice");
+    EXPECT_EQ(shownOn(Shop), "60¥ 6¥");
+    EXPECT_EQ(shownOn(Railway), "200¥ 25¥");
+}
+
 TEST(LandCard, TheChosenTabOutlastsAnEmptyListAndHoldsInBothWindows) {
     TestBoard game("HH");
     game.Give(Blue, {Shop});

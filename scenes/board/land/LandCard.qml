@@ -80,8 +80,8 @@ Card {
             objectName: "Card3D"
             width: pages.width
 
-            FigureRow { key: "LandPrice"; bold: true; caption: card._sheet.price }
-            FigureRow { key: "LandRent"; caption: card._sheet.rent }
+            FigureRow { objectName: "TXT_ShownPrice"; key: "LandPrice"; bold: true; caption: card._sheet.price }
+            FigureRow { objectName: "TXT_ShownRent"; key: "LandRent"; caption: card._sheet.rent }
         }
     }
 

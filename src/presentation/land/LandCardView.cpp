@@ -78,6 +78,8 @@ void LandCardView::OnButtonClick(const Button& button) {
 void LandCardView::SetInfo(const PropertyLand& land) {
     _land = &land;
     _player = land.Owner();
+    for (const CardInfoView* view : _cardViews) view->Disable();
+    _cardViews[static_cast<int>(land.PropertyType())]->SetInfo(land);
     Host().Set("mortgaged", land.IsMortgaged());
     UpdateStateGraphic();
 }
@@ -94,19 +96,11 @@ void LandCardView::ChooseTab(EState tab) {
     UpdateStateGraphic();
 }
 
-// The figures are written only while they are on show, and before they are: cards are opened for one land after
-// another, mostly on the picture, and each figure that changes costs a layout of its text.
 void LandCardView::UpdateStateGraphic() const {
     const bool shows3d = !IsEmpty() && RememberedTab::Get() == EState::View3d;
-    if (!IsEmpty() && !shows3d) ShowFigures(*_land);
     _noPropertiesGo.SetActive(IsEmpty());
     _infoViewGo.SetActive(!shows3d);
     _3DViewGo.SetActive(shows3d);
-}
-
-void LandCardView::ShowFigures(const PropertyLand& land) const {
-    for (const CardInfoView* view : _cardViews) view->Disable();
-    _cardViews[static_cast<int>(land.PropertyType())]->SetInfo(land);
 }
 
 bool LandCardView::ShowsPlayersList() const {

@@ -26,7 +26,6 @@ private:
     void ClearInfo(const AbstractPlayer* player = nullptr);
     void ChooseTab(EState tab);
     void UpdateStateGraphic() const;
-    void ShowFigures(const PropertyLand& land) const;
     bool IsEmpty() const { return !_land; }
     bool ShowsPlayersList() const;
 
