@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vellocarta
 
 // A part of the rising building, centred on what it stands on.
 Rectangle {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick3D
 import Vellocarta
 
 // A part of a character, all with the same sheen.

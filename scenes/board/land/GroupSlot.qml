@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Vellocarta
 
 // A property of the group on show, with the colour of its owner.
