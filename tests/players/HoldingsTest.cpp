@@ -16,7 +16,8 @@ TEST(Holdings, OnlyTheCurrentPlayerActsAndPaysTheSquaresPrices) {
         {LevelDownBtnPressed, 0}, {MortPropBtnPressed, 30}, {MortPropBtnPressed, 0},  {UnMortPropBtnPressed, -33}};
     for (const auto& [press, change] : steps) {
         const int before = board.Player(Blue).Money();
-        Messenger::Notify(press, &board.Property(3));
+        // A purchase is of the square that the player stands on; the other presses name the selected square.
+        Messenger::Notify(press, press == BuyPropBtnPressed ? Payload() : Payload(&board.Property(3)));
         EXPECT_EQ(board.Player(Blue).Money() - before, change) << NameOf(press);
     }
     EXPECT_THAT(LandsManager::GetPropertyLandsIds(board.Player(Blue).Lands()), ElementsAre(1, 3));

@@ -45,11 +45,12 @@ enum class EMessage {
     PlatformUpdateRequired,
     MenuWindowsHandlerStarted,
     KinAccountRetrived,
-    /// decimal: wallet balance
+    /// int: wallet balance, in whole gems
     KinBalanceChanged,
-    /// decimal: price of the focused item
+    /// int: price of the focused item, in whole gems; string: its product id, which the payment is stored with
     KinEnoughBalanceToPurchaseAppeared,
     KinNotEnoughBalanceToPurchaseAppeared,
+    /// string: the product id of a payment that has reached the game's wallet, so that this very item is granted
     KinBuyItemTransactionSent,
     KinNoConnection,
     KinTransactionSucceed,
