@@ -96,9 +96,10 @@ QtObject {
     }
 
     // The Euler angles of a camera at `eye` that looks at `target`.
+    // By components: Qt 6.4's qmllint crashes now and then on a method called on a parameter typed vector3d.
     function anglesOfView(eye: vector3d, target: vector3d): vector3d {
-        const back = eye.minus(target)
-        return Qt.vector3d(-Math.atan2(back.y, Math.hypot(back.x, back.z)), Math.atan2(back.x, back.z), 0)
-            .times(180 / Math.PI)
+        const x = eye.x - target.x, y = eye.y - target.y, z = eye.z - target.z
+        const degrees = 180 / Math.PI
+        return Qt.vector3d(-Math.atan2(y, Math.hypot(x, z)) * degrees, Math.atan2(x, z) * degrees, 0)
     }
 }
