@@ -1,6 +1,7 @@
 #pragma once
 
-// Serves a `RoomService` over WebSockets, on one thread.
+// Serves a `RoomService` over WebSockets. Its clients' sockets are spread over a few threads, which take turns at the
+// service.
 
 #include <functional>
 #include <string>
