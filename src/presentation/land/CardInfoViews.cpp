@@ -16,17 +16,17 @@ void CardInfoView::SetInfo(const PropertyLand& land) {
     const int currentRow = land.IsOwned() ? CurrentRow(land) : -1;
     for (int row = 0; row < std::ssize(rows); ++row) {
         if (row < std::ssize(rents)) SetPrice(rows[row], rents[row]);
-        Part(_rows, rows[row]).Set("highlighted", row == currentRow);
+        Part(rows[row]).Set("highlighted", row == currentRow);
     }
 }
 
 void CardInfoView::SetPrice(std::string_view text, int money) const {
-    Part(_figures, text).SetText(Utils::GetFormatedPrice(money));
+    Part(text).SetText(Utils::GetFormatedPrice(money));
 }
 
-template <class T> T CardInfoView::Part(Parts<T>& parts, std::string_view name) const {
-    const auto found = parts.find(name);
-    return found != parts.end() ? found->second : parts.emplace(name, Find<T>(name)).first->second;
+Text CardInfoView::Part(std::string_view name) const {
+    const auto found = _parts.find(name);
+    return found != _parts.end() ? found->second : _parts.emplace(name, Find<Text>(name)).first->second;
 }
 
 std::vector<const char*> RealEstateCardView::RentRows() const {

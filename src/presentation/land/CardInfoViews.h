@@ -19,9 +19,8 @@ protected:
     void SetPrice(std::string_view text, int money) const;
 
 private:
-    template <class T> using Parts = std::map<std::string, T, std::less<>>;
-    /// Found once: a card is filled each time that it is shown, and its rows stay.
-    template <class T> T Part(Parts<T>& parts, std::string_view name) const;
+    /// Found once: a card is filled each time that it is shown, and its figures and rows stay. A rent row is both.
+    Text Part(std::string_view name) const;
 
     /// The names of the rent rows, from the lowest rent up.
     virtual std::vector<const char*> RentRows() const = 0;
@@ -30,8 +29,7 @@ private:
     /// The row that applies to an owned property; one outside the rows marks none.
     virtual int CurrentRow(const PropertyLand& land) const = 0;
 
-    mutable Parts<Text> _figures;
-    mutable Parts<SceneObject> _rows;
+    mutable std::map<std::string, Text, std::less<>> _parts;
 };
 
 class RealEstateCardView : public CardInfoView {
