@@ -1,11 +1,13 @@
 #include "online/chat/GameChatLogView.h"
 
+#include "core/network/Network.h"
 #include "online/chat/ChatInputFocus.h"
 #include "online/chat/ChatLine.h"
 #include "online/chat/GameChatLog.h"
 #include "players/PlayersManager.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 
 namespace vc {
 
@@ -58,14 +60,21 @@ void GameChatLogView::GiveTheKeysIfWide() const {
 }
 
 void GameChatLogView::Send() {
+    if (_input.GetText().empty()) return;
     // Among all players, because one who has lost may still watch and talk.
     const auto& players = PM().AllPlayers();
     const auto sender =
         std::ranges::find_if(players, [](auto* player) { return player->IsHuman() && player->IsLocalPlayer(); });
-    if (_input.GetText().empty() || sender == players.end()) return;
+    // A line that cannot go stays in the input, so that its writer sees that it has not gone.
+    if (sender == players.end()) return NotSent("this device has no player in the game yet");
+    if (!Network::Instance().client.IsInRoom()) return NotSent("the game is no longer in its room");
     const auto line = ComposeChatLine((*sender)->PainedName(), _input.GetText());
     _input.SetText("");
     Messenger::Notify(EInteraction::SendGameChatMessageBtnPressed, line);
+}
+
+void GameChatLogView::NotSent(std::string_view why) {
+    App().Log().Warning(fmt::format("The chat line was not sent, as {}.", why));
 }
 
 } // namespace vc

@@ -19,6 +19,7 @@ private:
     void SwitchTo(Log::EState state, std::string_view trigger);
     void GiveTheKeysIfWide() const;
     void Send();
+    static void NotSent(std::string_view why);
 
     InputField _input;
     Subscription _onUnread;
