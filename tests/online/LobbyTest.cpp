@@ -175,5 +175,22 @@ TEST(Chat, ALateJoinerGetsTheRoomsLinesAsUnread) {
     EXPECT_THAT(log.StripStringWrapWords("<b>Ян</b> : привет всем", 6), ElementsAre("<b>Ян</b> : п", "ривет ", "всем"));
 }
 
+// The connection breaks; the board stays up until the menu has loaded, and a line sent meanwhile cannot go.
+TEST(Chat, ALineThatCannotGoStaysInTheInputAndTheLogSaysWhy) {
+    TestTable table(2);
+    table.StartGame();
+    GameRig& rig = table.Rig(0);
+    table.Press(0, "BTN_ChatOpen");
+    rig.Type("INPT_Chat", "bye");
+    table[0].line->Cut();
+    rig.Frame();
+    ASSERT_TRUE(LevelManager::IsBoardScene());
+    const SceneObject send = rig.FindUsable("BTN_Send");
+    rig.BeginPress(send);
+    rig.EndPress(send);
+    EXPECT_EQ(rig.TextOf("INPT_Chat"), "bye");
+    EXPECT_TRUE(rig.HasLogged("The chat line was not sent, as the game is no longer in its room."));
+}
+
 } // namespace
 } // namespace vc

@@ -43,7 +43,7 @@ void RemoteCalls::OnLeftRoom() {
 }
 
 void RemoteCalls::Request(const std::shared_ptr<const Twin>& twin, NetValues arguments) {
-    if (!_client.IsInRoom()) return;
+    if (!_client.IsInRoom()) return DebugLog::Warning("Dropped " + twin->name + ", as this client is in no room");
     if (_insideTwin && IsFrom(*twin, From::Master)) _owedByMaster.push_back({twin, arguments, _turn});
     if (!IsOurs(*twin)) return;
 

@@ -1,20 +1,40 @@
 #include "online/chat/GameChatLogView.h"
 
+#include "core/network/Network.h"
 #include "online/chat/ChatInputFocus.h"
 #include "online/chat/ChatLine.h"
 #include "online/chat/GameChatLog.h"
 #include "players/PlayersManager.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 
 namespace vc {
 
 void GameChatLogView::Awake() {
     if (!IsMultiplayer()) return GameObject().SetActive(false);
     LogView::Awake();
+    _input = Find<InputField>("INPT_Chat");
     _onUnread = GameObject().GetComponent<GameChatLog>()->OnMessegesCountChanged.Subscribe(
         [this](int count) { ShowUnread(count); });
     ShowUnread(0);
+}
+
+// The overlay that holds the panel comes back with the board.
+void GameChatLogView::OnEnable() {
+    GiveTheKeysIfWide();
+}
+
+// A window that hides the overlay is up: what is typed now is not meant for the hidden input.
+void GameChatLogView::OnDisable() {
+    if (_input) GiveChatInputTheKeys(_input, false);
+}
+
+// Every change of the top window takes the keys from whatever had them, and online the top window changes at each
+// roll and landing of whoever moves, on every device. The panel hears of it after the one that takes them, since it
+// joins the bus on its first frame. Were they not given back, what its writer types next would go nowhere.
+void GameChatLogView::HandleOnAction(const GameEventArgs& e) {
+    if (e.Message == EMessage::UIStateChanged && IsActiveAndEnabled()) GiveTheKeysIfWide();
 }
 
 void GameChatLogView::OnButtonClick(const Button& button) {
@@ -32,19 +52,29 @@ void GameChatLogView::SwitchTo(Log::EState state, std::string_view trigger) {
     if (_log->State() != state) _animator.SetTrigger(trigger);
     _log->SetState(state);
     RefillIfWideOpened();
-    GiveChatInputTheKeys(Find("INPT_Chat"), state == Log::EState::WideOpened);
+    GiveTheKeysIfWide();
+}
+
+void GameChatLogView::GiveTheKeysIfWide() const {
+    if (_log) GiveChatInputTheKeys(_input, _log->State() == Log::EState::WideOpened);
 }
 
 void GameChatLogView::Send() {
-    const auto input = Find<InputField>("INPT_Chat");
+    if (_input.GetText().empty()) return;
     // Among all players, because one who has lost may still watch and talk.
     const auto& players = PM().AllPlayers();
     const auto sender =
         std::ranges::find_if(players, [](auto* player) { return player->IsHuman() && player->IsLocalPlayer(); });
-    if (input.GetText().empty() || sender == players.end()) return;
-    const auto line = ComposeChatLine((*sender)->PainedName(), input.GetText());
-    input.SetText("");
+    // A line that cannot go stays in the input, so that its writer sees that it has not gone.
+    if (sender == players.end()) return NotSent("this device has no player in the game yet");
+    if (!Network::Instance().client.IsInRoom()) return NotSent("the game is no longer in its room");
+    const auto line = ComposeChatLine((*sender)->PainedName(), _input.GetText());
+    _input.SetText("");
     Messenger::Notify(EInteraction::SendGameChatMessageBtnPressed, line);
+}
+
+void GameChatLogView::NotSent(std::string_view why) {
+    App().Log().Warning(fmt::format("The chat line was not sent, as {}.", why));
 }
 
 } // namespace vc
