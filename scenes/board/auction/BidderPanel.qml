@@ -13,6 +13,8 @@ Rectangle {
     /// The player holds the standing bid.
     property bool leading: false
     property color playerColor: Theme.sea
+    /// A computer player bids; its badge then shows the same robot as in the setup.
+    property bool isComputer: false
     /// Online, during the player's turn: the countdown runs, with these seconds and this share of the time left.
     property bool timed: false
     property int seconds: 0
@@ -47,7 +49,8 @@ Rectangle {
 
         Icon {
             anchors.centerIn: parent
-            sprite: panel._won ? "star" : panel._out ? "close" : panel.leading ? "gavel" : "person"
+            sprite: panel._won ? "star" : panel._out ? "close" : panel.leading ? "gavel"
+                  : panel.isComputer ? "smart_toy" : "person"
             size: 46
             color: Theme.inkOn(panel.playerColor)
         }

@@ -67,6 +67,7 @@ void PlayerAuctionView::Reset() {
     ShowState(EState::Disabled);
     GameObject().Set("leading", false);
     GameObject().Set("playerColor", player->GetColor());
+    GameObject().Set("isComputer", player->IsBot());
     Find<Text>("TXT_Name").SetText(player->Name());
     ShowMoney();
     _txtBetValue.SetText(Utils::CurrencySymbol() + "...");
