@@ -49,6 +49,42 @@ pack(Vellocarta/qmldir ${PROJECT_BINARY_DIR}/packed-qmldir)
 file(RELATIVE_PATH scenes_from_module ${QML_IMPORT_ROOT}/Vellocarta ${PROJECT_SOURCE_DIR}/scenes)
 write_qmldir(${QML_IMPORT_ROOT}/Vellocarta/qmldir ${scenes_from_module}/)
 
+# Qt compiles a scene to byte code when it first loads it and keeps the result in the user's cache
+# folder, so a first start spent about a third of a second more than later ones on the way to the
+# menu, and as much again on the way to the board. The byte code is made here instead and built
+# into the programs, where Qt finds it by the scene's path in the pack. The sources stay packed, for
+# a Qt whose byte code differs from this one's.
+set(scene_code_folder ${PROJECT_BINARY_DIR}/scene-code)
+set(scene_code)
+set(scene_code_paths)
+foreach(file IN LISTS scenes)
+    if(NOT file MATCHES "\\.(qml|js)$")
+        continue()
+    endif()
+    string(REGEX REPLACE "[/.]" "_" unit ${file})
+    set(unit ${scene_code_folder}/${unit}.cpp)
+    add_custom_command(OUTPUT ${unit}
+        COMMAND Qt6::qmlcachegen --bare --only-bytecode --resource-path /Vellocarta/${file}
+                -o ${unit} ${PROJECT_SOURCE_DIR}/scenes/${file}
+        DEPENDS ${PROJECT_SOURCE_DIR}/scenes/${file} Qt6::qmlcachegen
+        COMMENT "Compiling scenes/${file}"
+        VERBATIM)
+    list(APPEND scene_code ${unit})
+    string(APPEND scene_code_paths "/Vellocarta/${file}\n")
+endforeach()
+# qmlcachegen writes the index of the compiled scenes when the output's name ends so.
+set(scene_code_index ${scene_code_folder}/vellocarta_qmlcache_loader.cpp)
+file(CONFIGURE OUTPUT ${scene_code_folder}/scenes.txt CONTENT "${scene_code_paths}" @ONLY)
+add_custom_command(OUTPUT ${scene_code_index}
+    COMMAND Qt6::qmlcachegen --resource-name qmlcache_vellocarta -o ${scene_code_index} @${scene_code_folder}/scenes.txt
+    DEPENDS ${scene_code_folder}/scenes.txt Qt6::qmlcachegen
+    COMMENT "Indexing the compiled scenes"
+    VERBATIM)
+add_library(vellocarta_scene_code STATIC ${scene_code_index} ${scene_code})
+target_link_libraries(vellocarta_scene_code PRIVATE Qt6::Qml)
+# Each unit is a table behind the same heavy Qt header, which takes most of the time of compiling one.
+set_target_properties(vellocarta_scene_code PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 40)
+
 foreach(file IN LISTS assets)
     pack(assets/${file} ${PROJECT_SOURCE_DIR}/assets/${file})
 endforeach()

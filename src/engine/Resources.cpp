@@ -7,6 +7,7 @@
 
 extern "C" const uchar vellocartaResourcePack[];
 void qml_register_types_Vellocarta_Engine();
+int qInitResources_qmlcache_vellocarta();
 
 namespace vc::Resources {
 
@@ -18,6 +19,8 @@ void Register() {
         // that check took the loader thread as long as all the rest of its work. A module that is registered
         // here is taken as it is; the build refuses a type that is named twice.
         qmlRegisterModule("Vellocarta", 1, 0);
+        // Also links the scenes' byte code, which nothing else names.
+        qInitResources_qmlcache_vellocarta();
         return QResource::registerResource(vellocartaResourcePack);
     }();
 }
