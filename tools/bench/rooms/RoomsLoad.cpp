@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <optional>
 
 namespace vc::bench {
@@ -60,18 +61,26 @@ std::optional<std::string> TakeMessage(std::string& input) {
 
 } // namespace
 
-RoomsLoad::RoomsLoad(unsigned short port) : _clients(Clients), _poll(Checked(epoll_create1(0), "epoll_create1")) {
+RoomsLoad::RoomsLoad(unsigned short port) : _clients(Clients), _shares(Threads) {
+    constexpr int ClientsPerShare = Clients / Threads;
+    static_assert(ClientsPerShare * Threads == Clients && ClientsPerShare % Members == 0, "a room is in one share");
+    for (int index = 0; auto& share : _shares) {
+        share.clients = std::span(_clients).subspan(index++ * ClientsPerShare, ClientsPerShare);
+        share.poll = Checked(epoll_create1(0), "epoll_create1");
+    }
     const auto address = Loopback(port);
-    for (unsigned number = 0; auto& client : _clients) {
-        client.socket = Checked(socket(AF_INET, SOCK_STREAM, 0), "socket");
-        Checked(connect(client.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), "connect");
-        Watch(_poll, client.socket, number++);
+    for (auto& share : _shares) {
+        for (unsigned number = 0; auto& client : share.clients) {
+            client.socket = Checked(socket(AF_INET, SOCK_STREAM, 0), "socket");
+            Checked(connect(client.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), "connect");
+            Watch(share.poll, client.socket, number++);
+        }
     }
 }
 
 RoomsLoad::~RoomsLoad() {
     for (const auto& client : _clients) close(client.socket);
-    close(_poll);
+    for (const auto& share : _shares) close(share.poll);
 }
 
 void RoomsLoad::EnterRooms() {
@@ -96,46 +105,60 @@ void RoomsLoad::EnterRooms() {
 }
 
 RoomsLoad::Result RoomsLoad::Run() {
-    constexpr long Rate = Rooms * CallsPerRoomAndSecond, Total = Rate * Seconds;
     const double start = Now();
-    while (std::ssize(_delays) < Total * Members && Now() < start + Seconds + DrainSeconds) {
-        const long due = std::min<long>(Total, (Now() - start) * Rate);
-        while (_result.sent < due) SendCall(_result.sent++);
-        ReadAll(1);
-    }
+    std::vector<std::future<void>> threads;
+    for (auto& share : _shares)
+        threads.push_back(std::async(std::launch::async, [&share, start] { share.Run(start); }));
+    for (auto& thread : threads) thread.get();
 
-    _result.lost = _result.sent * Members - std::ssize(_delays);
-    for (int number = 0; number < Clients && _result.lost == 0; ++number)
-        _result.reordered += _clients[number].orderHash != _clients[number - number % Members].orderHash;
-    std::ranges::sort(_delays);
-    if (!_delays.empty()) _result.p99Milliseconds = 1000 * _delays[_delays.size() * 99 / 100];
-    return _result;
+    Result result;
+    std::vector<float> delays;
+    for (const auto& share : _shares) {
+        result.sent += share.result.sent;
+        result.reordered += share.result.reordered;
+        delays.insert(delays.end(), share.delays.begin(), share.delays.end());
+    }
+    result.lost = result.sent * Members - std::ssize(delays);
+    for (int number = 0; number < Clients && result.lost == 0; ++number)
+        result.reordered += _clients[number].orderHash != _clients[number - number % Members].orderHash;
+    std::ranges::sort(delays);
+    if (!delays.empty()) result.p99Milliseconds = 1000 * delays[delays.size() * 99 / 100];
+    return result;
 }
 
-void RoomsLoad::SendCall(long number) {
-    const auto room = number % Rooms, inRoom = number / Rooms;
+void RoomsLoad::Share::Run(double start) {
+    const long rooms = std::ssize(clients) / Members, rate = rooms * CallsPerRoomAndSecond, total = rate * Seconds;
+    while (std::ssize(delays) < total * Members && Now() < start + Seconds + DrainSeconds) {
+        const long due = std::min<long>(total, (Now() - start) * rate);
+        while (result.sent < due) SendCall(result.sent++);
+        ReadAll(1);
+    }
+}
+
+void RoomsLoad::Share::SendCall(long number) {
+    const long rooms = std::ssize(clients) / Members, room = number % rooms, inRoom = number / rooms;
     const Stamp stamp{Now(), static_cast<std::uint32_t>(inRoom % Members),
                       static_cast<std::uint32_t>(inRoom / Members)};
-    Send(_clients[room * Members + stamp.member].socket,
+    Send(clients[room * Members + stamp.member].socket,
          wire::Call{.name = std::string(CallName), .payload = {{reinterpret_cast<const char*>(&stamp), sizeof stamp}}});
 }
 
-void RoomsLoad::ReadAll(int waitMilliseconds) {
+void RoomsLoad::Share::ReadAll(int waitMilliseconds) {
     epoll_event events[Rooms];
-    const int count = epoll_wait(_poll, events, std::size(events), waitMilliseconds);
+    const int count = epoll_wait(poll, events, std::size(events), waitMilliseconds);
     for (int i = 0; i < count; ++i) {
-        auto& client = _clients[events[i].data.u32];
+        auto& client = clients[events[i].data.u32];
         ReadInto(client.input, client.socket);
         while (const auto message = TakeMessage(client.input)) OnMessage(client, *message);
     }
 }
 
-void RoomsLoad::OnMessage(Client& client, std::string_view message) {
+void RoomsLoad::Share::OnMessage(Client& client, std::string_view message) {
     if (message.find(CallName) == message.npos) return;
     Stamp stamp;
     std::memcpy(&stamp, message.data() + message.size() - sizeof stamp, sizeof stamp);
-    _delays.push_back(static_cast<float>(Now() - stamp.sentAt));
-    _result.reordered += stamp.sequence != client.nextFrom[stamp.member % Members]++;
+    delays.push_back(static_cast<float>(Now() - stamp.sentAt));
+    result.reordered += stamp.sequence != client.nextFrom[stamp.member % Members]++;
     client.orderHash = client.orderHash * 31 + stamp.member;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// Thousands of clients on one thread, which send calls to their rooms at a steady rate and check what comes back.
-// They frame their messages by hand, so that the very same bytes can go through a relay that knows no WebSocket.
+// Thousands of clients, which send calls to their rooms at a steady rate and check what comes back. They frame their
+// messages by hand, so that the very same bytes can go through a relay that knows no WebSocket.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ class RoomsLoad {
 public:
     static constexpr int Rooms = 1000, Members = 4, Clients = Rooms * Members;
     static constexpr int CallsPerRoomAndSecond = 20, Seconds = 10;
+    /// The rooms are split among this many threads, each with its own clients: one thread that reads 800,000
+    /// messages falls behind by tens of milliseconds, which would be measured as the server's delay.
+    static constexpr int Threads = 4;
 
     struct Result {
         long sent = 0, lost = 0, reordered = 0;
@@ -34,14 +38,21 @@ private:
         std::uint64_t orderHash = 0;
     };
 
-    void SendCall(long number);
-    void ReadAll(int waitMilliseconds);
-    void OnMessage(Client& client, std::string_view message);
+    /// The rooms of one thread, and what it saw of them.
+    struct Share {
+        std::span<Client> clients;
+        int poll = -1;
+        std::vector<float> delays;
+        Result result;
+
+        void Run(double start);
+        void SendCall(long number);
+        void ReadAll(int waitMilliseconds);
+        void OnMessage(Client& client, std::string_view message);
+    };
 
     std::vector<Client> _clients;
-    int _poll;
-    std::vector<float> _delays;
-    Result _result;
+    std::vector<Share> _shares;
 };
 
 } // namespace vc::bench
