@@ -53,7 +53,7 @@ TEST(ChatFocus, WhatIsTypedRightAfterOpeningAChatIsSentAndNothingOnceItIsShut) {
 // Online, the top window changes at every roll and landing of whoever moves, on every device: the chat that is open
 // wide meanwhile must keep the keys, or what its writer types next goes nowhere, and the send button then has nothing
 // to send. A double brings the most changes: a roll, a landing, the turn window again, another roll.
-TEST(ChatFocus, AnOpenChatKeepsTheKeysThroughTheOtherPlayersTurnButNotWhileAWindowHidesIt) {
+TEST(ChatFocus, AnOpenChatKeepsTheKeysThroughTheOtherPlayersTurnButNotWhileAWindowHidesOrDimsIt) {
     OnlineTable table;
     std::unique_ptr<TestGame> game;
     GameRig& rig = AddWithWindow(table, game);
@@ -97,7 +97,16 @@ TEST(ChatFocus, AnOpenChatKeepsTheKeysThroughTheOtherPlayersTurnButNotWhileAWind
     table.RunFor(1);
     rig.TypeKeys("back\n");
     table.RunFor(1);
-    EXPECT_THAT(std::vector(log.List().begin() + before, log.List().end()), ElementsAre(EndsWith(" : back")));
+    // The pause window dims the board and leaves the chat in sight, out of reach.
+    rig.Press("BTN_Pause");
+    table.RunFor(1);
+    rig.TypeKeys("paused\n");
+    rig.Press("PauseWindow/BTN_Continue");
+    table.RunFor(1);
+    rig.TypeKeys("again\n");
+    table.RunFor(1);
+    EXPECT_THAT(std::vector(log.List().begin() + before, log.List().end()),
+                ElementsAre(EndsWith(" : back"), EndsWith(" : again")));
 }
 
 } // namespace

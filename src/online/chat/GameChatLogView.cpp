@@ -1,6 +1,7 @@
 #include "online/chat/GameChatLogView.h"
 
 #include "core/network/Network.h"
+#include "core/windows/UI.h"
 #include "online/chat/ChatInputFocus.h"
 #include "online/chat/ChatLine.h"
 #include "online/chat/GameChatLog.h"
@@ -55,8 +56,11 @@ void GameChatLogView::SwitchTo(Log::EState state, std::string_view trigger) {
     GiveTheKeysIfWide();
 }
 
+// Under a window that dims the board, such as the pause window, the panel is out of reach, and so must its keys be:
+// Return would send, unseen, what was typed there.
 void GameChatLogView::GiveTheKeysIfWide() const {
-    if (_log) GiveChatInputTheKeys(_input, _log->State() == Log::EState::WideOpened);
+    const bool isInReach = UI::IsMainBoardWnd() || UI::IsTurnWnd() || UI::IsCardWnd();
+    if (_log) GiveChatInputTheKeys(_input, isInReach && _log->State() == Log::EState::WideOpened);
 }
 
 void GameChatLogView::Send() {
