@@ -9,6 +9,9 @@ Item {
     width: 680
     height: 640
 
+    /// Open wide, or on its way.
+    readonly property bool isOpen: animator.value > 0
+
     Behaviour { type: "GameChatLog" }
     Behaviour { type: "GameChatLogView" }
 

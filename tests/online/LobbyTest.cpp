@@ -1,6 +1,7 @@
 #include "online/TestTable.h"
 
 #include "core/localization/Localization.h"
+#include "core/profile/MenuSaveData.h"
 #include "online/chat/GameChatLog.h"
 #include "online/chat/LobbyChatLog.h"
 
@@ -190,6 +191,23 @@ TEST(Chat, ALineThatCannotGoStaysInTheInputAndTheLogSaysWhy) {
     rig.EndPress(send);
     EXPECT_EQ(rig.TextOf("INPT_Chat"), "bye");
     EXPECT_TRUE(rig.HasLogged("The chat line was not sent, as the game is no longer in its room."));
+}
+
+// The board's offer drops in where the open chat lies: it waits until the chat is shut.
+TEST(Chat, TheOfferWaitsUntilTheOpenChatIsShut) {
+    TestTable table(2);
+    table.StartGame();
+    GameRig& rig = table.Rig(0);
+    table.Press(0, "BTN_ChatOpen");
+    MenuSaveData::SpecialOffer::SetSale(true);
+    MenuSaveData::SpecialOffer::SetSoldProduct(1);
+    table.RunUntil(
+        0, [&] { return rig.Find("Sales/Dialog").ActiveSelf(); }, 400);
+    table.RunFor(1);
+    EXPECT_FALSE(rig.FindUsable("BTN_OfferBuy"));
+    table.Press(0, "BTN_ChatClose");
+    table.RunFor(1);
+    EXPECT_TRUE(rig.FindUsable("BTN_OfferBuy"));
 }
 
 } // namespace

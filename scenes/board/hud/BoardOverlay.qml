@@ -42,10 +42,12 @@ Item {
         visible: overlay.playing || !wide
     }
 
-    GameChat { x: Theme.gap; y: 170 }
+    GameChat { id: chat; x: Theme.gap; y: 170 }
 
     OfferDialog {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 230
+        // It would lie over the open chat, whose writer is busy with it: it waits until the chat is shut.
+        visible: !chat.isOpen
     }
 }
