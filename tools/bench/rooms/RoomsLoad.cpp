@@ -127,7 +127,7 @@ RoomsLoad::Result RoomsLoad::Run() {
 }
 
 void RoomsLoad::Share::Run(double start) {
-    const long rooms = std::ssize(clients) / Members, rate = rooms * CallsPerRoomAndSecond, total = rate * Seconds;
+    const long rate = RoomCount() * CallsPerRoomAndSecond, total = rate * Seconds;
     while (std::ssize(delays) < total * Members && Now() < start + Seconds + DrainSeconds) {
         const long due = std::min<long>(total, (Now() - start) * rate);
         while (result.sent < due) SendCall(result.sent++);
@@ -136,7 +136,7 @@ void RoomsLoad::Share::Run(double start) {
 }
 
 void RoomsLoad::Share::SendCall(long number) {
-    const long rooms = std::ssize(clients) / Members, room = number % rooms, inRoom = number / rooms;
+    const long room = number % RoomCount(), inRoom = number / RoomCount();
     const Stamp stamp{Now(), static_cast<std::uint32_t>(inRoom % Members),
                       static_cast<std::uint32_t>(inRoom / Members)};
     Send(clients[room * Members + stamp.member].socket,

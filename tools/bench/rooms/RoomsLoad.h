@@ -45,6 +45,7 @@ private:
         std::vector<float> delays;
         Result result;
 
+        long RoomCount() const { return std::ssize(clients) / Members; }
         void Run(double start);
         void SendCall(long number);
         void ReadAll(int waitMilliseconds);
