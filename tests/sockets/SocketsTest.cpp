@@ -5,6 +5,8 @@
 #include "engine/storage/BuildSettings.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/rooms/WebSocketDialer.h"
+#include "platform/rooms/wire/Codec.h"
+#include "server/sockets/OutgoingStream.h"
 
 #include <QProcess>
 #include <QSslConfiguration>
@@ -12,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QWebSocket>
 #include <gtest/gtest.h>
 
 namespace vc {
@@ -132,6 +135,63 @@ TEST_F(Sockets, TheServerOutlivesBadPeersAndStopsCleanly) {
     }));
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(server.exitCode(), 0);
+}
+
+/// A bare WebSocket sees each message as the server framed it, and can ping while the server is writing.
+TEST_F(Sockets, EveryMessageComesWholeAndInOrderWhateverItsLengthWithThePongsBetweenThemAndAFairClose) {
+    const auto port = StartServer();
+    QWebSocket socket;
+    socket.setMaxAllowedIncomingMessageSize(wire::MaxReplyBytes);
+    std::vector<std::string> payloads;
+    int pongs = 0;
+    QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [&](const QByteArray& bytes) {
+        const auto reply = wire::DecodeReply(bytes.toStdString());
+        ASSERT_TRUE(reply);
+        if (const auto* call = std::get_if<wire::StampedCall>(&*reply)) payloads.push_back(call->call.payload.bytes);
+    });
+    QObject::connect(&socket, &QWebSocket::pong, [&] { ++pongs; });
+    socket.open(QUrl(QString::fromStdString("ws://127.0.0.1:" + port)));
+    ASSERT_TRUE(Eventually([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+    const auto send = [&](const wire::ToService& message) {
+        socket.sendBinaryMessage(QByteArray::fromStdString(wire::EncodeRequest(message)));
+    };
+    send(wire::Hello{.application = "24"});
+    send(wire::CreateRoom{.name = "Harbour;", .nickName = "Ada", .maxPlayers = 2});
+
+    // The room sends every call back to its sender. Around these lengths a frame's header grows from 2 bytes to 4.
+    std::vector<std::string> sent;
+    for (std::size_t length = 100; length <= 150; ++length) sent.emplace_back(length, char('a' + length % 26));
+    sent.emplace_back();
+    sent.emplace_back(wire::MaxPayloadBytes, 'z');
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        send(wire::Call{.name = "Say", .payload = {sent[i]}});
+        if (i % 4 == 0) socket.ping();
+    }
+    const int pings = (std::ssize(sent) + 3) / 4;
+    ASSERT_TRUE(Eventually([&] { return payloads.size() >= sent.size() && pongs == pings; }))
+        << payloads.size() << " of " << sent.size() << " calls, " << pongs << " of " << pings << " pongs";
+    EXPECT_EQ(payloads, sent);
+
+    socket.close();
+    EXPECT_TRUE(Eventually([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(socket.closeCode(), QWebSocketProtocol::CloseCodeNormal);
+}
+
+TEST(FrameHeader, GrowsWithTheLengthAsTheProtocolSays) {
+    using Bytes = std::vector<unsigned char>;
+    const std::pair<std::size_t, Bytes> cases[] = {
+        {0, {0x82, 0x00}},
+        {125, {0x82, 0x7d}},
+        {126, {0x82, 0x7e, 0x00, 0x7e}},
+        {65535, {0x82, 0x7e, 0xff, 0xff}},
+        {65536, {0x82, 0x7f, 0, 0, 0, 0, 0, 0x01, 0x00, 0x00}},
+        {0x0102030405, {0x82, 0x7f, 0, 0, 0, 0x01, 0x02, 0x03, 0x04, 0x05}},
+    };
+    for (const auto& [length, expected] : cases) {
+        server::FrameHeader header{};
+        const auto size = server::BinaryFrameHeader(length, header);
+        EXPECT_EQ(Bytes(header.begin(), header.begin() + size), expected) << length;
+    }
 }
 
 TEST_F(Sockets, TheServerRefusesOptionsThatItCannotUse) {

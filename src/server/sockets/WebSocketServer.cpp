@@ -1,6 +1,7 @@
 #include "server/sockets/WebSocketServer.h"
 
 #include "server/RoomService.h"
+#include "server/sockets/OutgoingStream.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -32,57 +33,85 @@ constexpr double FirstClientWaitSeconds = 15;
 constexpr double IdleSeconds = 2;
 constexpr std::size_t RestingBufferBytes = 4096;
 
+/// A client that the service has sent something to.
+class Writer {
+public:
+    virtual void Flush() = 0;
+
+protected:
+    ~Writer() = default;
+};
+
+/// The clients that the service has sent something to in the call that this thread is in.
+std::vector<std::shared_ptr<Writer>>& OwedFlushes() {
+    thread_local std::vector<std::shared_ptr<Writer>> writers;
+    return writers;
+}
+
 /// The service is not safe to share between threads, so each call into it holds the lock: one thread at a time, each
-/// one seeing what the one before it left.
+/// one seeing what the one before it left. What the call sent is written by the same thread once it has let go, so
+/// that no socket is written to while the service is held.
 class SharedService {
 public:
     template <class Call> auto operator()(Call call) {
+        const FlushOnReturn flush;
         const std::scoped_lock lock(_mutex);
         return call(_service);
     }
 
 private:
+    /// Made before the lock, so it is destroyed after the lock is released.
+    struct FlushOnReturn {
+        ~FlushOnReturn() {
+            auto& writers = OwedFlushes();
+            for (const auto& writer : writers) writer->Flush();
+            writers.clear();
+        }
+    };
+
     std::mutex _mutex;
     RoomService _service;
 };
 
 /// One client's connection. Its stream is used only on its shard's thread, so the service's calls to it are posted
-/// there, each holding the session. Its last handler, which holds it too, tells the service that it has closed: so
-/// the service never names a session that has gone.
-template <class Transport> class Session final : public Peer, public std::enable_shared_from_this<Session<Transport>> {
+/// there, each holding the session. Its read, which holds it too, tells the service that it has closed: so the
+/// service never names a session that has gone. Its messages are written by the layer under the stream, which any
+/// thread may call.
+template <class Transport>
+class Session final : public Peer, public Writer, public std::enable_shared_from_this<Session<Transport>> {
 public:
     template <class... Tls>
     Session(SharedService& service, Socket socket, Tls&... tls)
         : _service(service), _shard(socket.get_executor()), _stream(std::move(socket), tls...) {
-        _stream.binary(true);
-        _stream.auto_fragment(false);
         _stream.read_message_max(wire::MaxRequestBytes);
     }
 
     /// Called with the service held. The service knows the peer from here on, so its limit on silence also bounds the
     /// handshakes.
     void Start(RoomService& service, const std::string& address) {
+        _stream.next_layer().SetOwner(this->weak_from_this());
         service.Open(*this, address);
         InShard([](Session& self) {
             if constexpr (std::is_same_v<Transport, TlsSocket>)
-                self._stream.next_layer().async_handshake(asio::ssl::stream_base::server, self.Then(&Session::Upgrade));
+                self._stream.next_layer().next_layer().async_handshake(asio::ssl::stream_base::server,
+                                                                       self.Then(&Session::Upgrade));
             else
                 self.Upgrade();
         });
     }
 
     /// Called with the service held, so the frames line up in the order that the service sent them, whichever thread
-    /// it was on. They are written later, on the shard's thread, so that no socket is written to while the service is
-    /// held.
+    /// it was on.
     void Send(const Frame& frame) override {
-        const std::scoped_lock lock(_outboxMutex);
-        _outbox.push_back(frame);
-        if (_outbox.size() == 1) InShard([](Session& self) { self.EmptyOutbox(); });
+        if (_stream.next_layer().Push(frame, Limits::QueuedOutputBytes))
+            OwedFlushes().push_back(this->shared_from_this());
     }
 
     void HangUp() override {
         InShard([](Session& self) { self.Disconnect(); });
     }
+
+    void Flush() override { _stream.next_layer().Flush(); }
 
 private:
     template <class Work> void InShard(Work work) {
@@ -97,9 +126,16 @@ private:
         };
     }
 
-    void Upgrade() { _stream.async_accept(Then(&Session::Read)); }
+    void Upgrade() { _stream.async_accept(Then(&Session::Open)); }
+
+    /// The service answers only what a client has said, so nothing waits before the handshake is done; should it, it
+    /// waits until then.
+    void Open() {
+        _stream.next_layer().Open();
+        Read();
+    }
+
     void Read() { _stream.async_read(_input, Then(&Session::OnRead)); }
-    void Write() { _stream.async_write(asio::buffer(*_queue.front()), Then(&Session::OnWritten)); }
 
     void OnRead() {
         _service([this](RoomService& service) {
@@ -110,42 +146,13 @@ private:
         Read();
     }
 
-    void EmptyOutbox() {
-        std::vector<Frame> frames;
-        {
-            const std::scoped_lock lock(_outboxMutex);
-            frames.swap(_outbox);
-        }
-        for (const auto& frame : frames) Enqueue(frame);
-    }
-
-    void Enqueue(const Frame& frame) {
-        _queuedBytes += frame->size();
-        if (_queuedBytes > Limits::QueuedOutputBytes) return Disconnect();
-        _queue.push_back(frame);
-        if (_queue.size() == 1) Write();
-    }
-
-    void OnWritten() {
-        _queuedBytes -= _queue.front()->size();
-        _queue.pop_front();
-        if (!_queue.empty()) Write();
-    }
-
     /// The read under way then fails, which tells the service.
-    void Disconnect() {
-        Error ignored;
-        beast::get_lowest_layer(_stream).close(ignored);
-    }
+    void Disconnect() { _stream.next_layer().Close(); }
 
     SharedService& _service;
     const asio::io_context::executor_type _shard;
-    beast::websocket::stream<Transport, false> _stream;
+    beast::websocket::stream<OutgoingStream<Transport>, false> _stream;
     beast::flat_buffer _input;
-    std::deque<Frame> _queue;
-    std::size_t _queuedBytes = 0;
-    std::mutex _outboxMutex;
-    std::vector<Frame> _outbox;
 };
 
 std::optional<asio::ssl::context> LoadTls(const ServerOptions& options) {
@@ -160,8 +167,7 @@ std::optional<asio::ssl::context> LoadTls(const ServerOptions& options) {
     return context;
 }
 
-/// Two threads share the sockets' work well. More cost more than they give: a client's message goes mostly to clients
-/// on other shards, and each thread woken for it costs time.
+/// Two threads share the sockets' work well. A third brings the delay under a millisecond, but at about 40% more CPU.
 unsigned ShardCount() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
 }
