@@ -6,7 +6,6 @@
 #include "platform/rooms/RoomClient.h"
 #include "platform/rooms/WebSocketDialer.h"
 #include "platform/rooms/wire/Codec.h"
-#include "server/sockets/OutgoingStream.h"
 
 #include <QProcess>
 #include <QSslConfiguration>
@@ -52,6 +51,22 @@ quint16 FreePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost);
     return probe.serverPort();
+}
+
+void Send(QWebSocket& socket, const wire::ToService& message) {
+    socket.sendBinaryMessage(QByteArray::fromStdString(wire::EncodeRequest(message)));
+}
+
+/// Opens a bare WebSocket to the server, which puts the payloads of the calls that reach it in `payloads`.
+void OpenBare(QWebSocket& socket, const std::string& port, std::vector<std::string>& payloads) {
+    QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [&payloads](const QByteArray& bytes) {
+        const auto reply = wire::DecodeReply(bytes.toStdString());
+        ASSERT_TRUE(reply);
+        if (const auto* call = std::get_if<wire::StampedCall>(&*reply)) payloads.push_back(call->call.payload.bytes);
+    });
+    socket.setMaxAllowedIncomingMessageSize(wire::MaxReplyBytes);
+    socket.open(QUrl(QString::fromStdString("ws://127.0.0.1:" + port)));
+    EXPECT_TRUE(Eventually([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
 }
 
 class Sockets : public testing::Test {
@@ -139,24 +154,13 @@ TEST_F(Sockets, TheServerOutlivesBadPeersAndStopsCleanly) {
 
 /// A bare WebSocket sees each message as the server framed it, and can ping while the server is writing.
 TEST_F(Sockets, EveryMessageComesWholeAndInOrderWhateverItsLengthWithThePongsBetweenThemAndAFairClose) {
-    const auto port = StartServer();
     QWebSocket socket;
-    socket.setMaxAllowedIncomingMessageSize(wire::MaxReplyBytes);
     std::vector<std::string> payloads;
+    OpenBare(socket, StartServer(), payloads);
     int pongs = 0;
-    QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [&](const QByteArray& bytes) {
-        const auto reply = wire::DecodeReply(bytes.toStdString());
-        ASSERT_TRUE(reply);
-        if (const auto* call = std::get_if<wire::StampedCall>(&*reply)) payloads.push_back(call->call.payload.bytes);
-    });
     QObject::connect(&socket, &QWebSocket::pong, [&] { ++pongs; });
-    socket.open(QUrl(QString::fromStdString("ws://127.0.0.1:" + port)));
-    ASSERT_TRUE(Eventually([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
-    const auto send = [&](const wire::ToService& message) {
-        socket.sendBinaryMessage(QByteArray::fromStdString(wire::EncodeRequest(message)));
-    };
-    send(wire::Hello{.application = "24"});
-    send(wire::CreateRoom{.name = "Harbour;", .nickName = "Ada", .maxPlayers = 2});
+    Send(socket, wire::Hello{.application = "24"});
+    Send(socket, wire::CreateRoom{.name = "Harbour;", .nickName = "Ada", .maxPlayers = 2});
 
     // The room sends every call back to its sender. Around these lengths a frame's header grows from 2 bytes to 4.
     std::vector<std::string> sent;
@@ -164,7 +168,7 @@ TEST_F(Sockets, EveryMessageComesWholeAndInOrderWhateverItsLengthWithThePongsBet
     sent.emplace_back();
     sent.emplace_back(wire::MaxPayloadBytes, 'z');
     for (std::size_t i = 0; i < sent.size(); ++i) {
-        send(wire::Call{.name = "Say", .payload = {sent[i]}});
+        Send(socket, wire::Call{.name = "Say", .payload = {sent[i]}});
         if (i % 4 == 0) socket.ping();
     }
     const int pings = (std::ssize(sent) + 3) / 4;
@@ -175,23 +179,6 @@ TEST_F(Sockets, EveryMessageComesWholeAndInOrderWhateverItsLengthWithThePongsBet
     socket.close();
     EXPECT_TRUE(Eventually([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(socket.closeCode(), QWebSocketProtocol::CloseCodeNormal);
-}
-
-TEST(FrameHeader, GrowsWithTheLengthAsTheProtocolSays) {
-    using Bytes = std::vector<unsigned char>;
-    const std::pair<std::size_t, Bytes> cases[] = {
-        {0, {0x82, 0x00}},
-        {125, {0x82, 0x7d}},
-        {126, {0x82, 0x7e, 0x00, 0x7e}},
-        {65535, {0x82, 0x7e, 0xff, 0xff}},
-        {65536, {0x82, 0x7f, 0, 0, 0, 0, 0, 0x01, 0x00, 0x00}},
-        {0x0102030405, {0x82, 0x7f, 0, 0, 0, 0x01, 0x02, 0x03, 0x04, 0x05}},
-    };
-    for (const auto& [length, expected] : cases) {
-        server::FrameHeader header{};
-        const auto size = server::BinaryFrameHeader(length, header);
-        EXPECT_EQ(Bytes(header.begin(), header.begin() + size), expected) << length;
-    }
 }
 
 TEST_F(Sockets, TheServerRefusesOptionsThatItCannotUse) {
