@@ -225,9 +225,10 @@ private:
     bool WriteNowLocked() {
         const int socket = boost::beast::get_lowest_layer(_next).native_handle();
         while (!_queue.empty()) {
+            GatherLocked();
             std::array<iovec, GatheredBuffers> vectors{};
             std::size_t count = 0;
-            for (const auto& buffer : Gather()) vectors[count++] = {const_cast<void*>(buffer.data()), buffer.size()};
+            for (const auto& buffer : _gathered) vectors[count++] = {const_cast<void*>(buffer.data()), buffer.size()};
             msghdr message{};
             message.msg_iov = vectors.data();
             message.msg_iovlen = count;
@@ -249,7 +250,7 @@ private:
             _queue.clear();
             return;
         }
-        _gathered = Gather();
+        GatherLocked();
         _next.async_write_some(_gathered, [pending = Pending(*this)](Error error, std::size_t bytes) mutable {
             pending.Take().OnWritten(error, bytes);
         });
@@ -267,9 +268,10 @@ private:
         WriteLocked();
     }
 
-    /// The queue's first buffers, from where the last write ended.
-    std::vector<boost::asio::const_buffer> Gather() const {
-        std::vector<boost::asio::const_buffer> buffers;
+    /// Puts the queue's first buffers in `_gathered`, from where the last write ended.
+    void GatherLocked() {
+        auto& buffers = _gathered;
+        buffers.clear();
         for (const auto& waiting : _queue) {
             if (waiting.payload) {
                 buffers.emplace_back(waiting.header.data(), waiting.headerSize);
@@ -285,7 +287,6 @@ private:
             buffers[i] += step;
             skip -= step;
         }
-        return buffers;
     }
 
     void Consume(std::size_t bytes) {
@@ -335,6 +336,7 @@ private:
     std::deque<Waiting> _queue;
     /// What was sent before the handshake was done.
     std::deque<Waiting> _unopened;
+    /// What the write under way, or the one about to start, sends; its room is kept from write to write.
     std::vector<boost::asio::const_buffer> _gathered;
     std::size_t _frontWritten = 0;
     std::size_t _waitingBytes = 0;

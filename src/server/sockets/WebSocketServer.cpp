@@ -73,10 +73,10 @@ private:
     RoomService _service;
 };
 
-/// One client's connection. Its stream is used only on its shard's thread, so the service's calls to it are posted
-/// there, each holding the session. Its read, which holds it too, tells the service that it has closed: so the
-/// service never names a session that has gone. Its messages are written by the layer under the stream, which any
-/// thread may call.
+/// One client's connection. Its stream is used only on its shard's thread, so the service's calls to it other than
+/// sending are posted there, each holding the session. Its read, which holds it too, tells the service that it has
+/// closed: so the service never names a session that has gone. Its messages are written by the layer under the stream,
+/// which any thread may call.
 template <class Transport>
 class Session final : public Peer, public Writer, public std::enable_shared_from_this<Session<Transport>> {
 public:
