@@ -49,7 +49,7 @@ void RoomService::Close(Peer& peer) {
     if (found == _sessions.end()) return;
     Session& session = found->second;
     Leave(session);
-    Unsubscribe(session);
+    if (session.channel) session.channel->Unsubscribe(peer);
     auto& use = Use(session.machine);
     --use.connections;
     if (session.application) {
@@ -146,7 +146,12 @@ void RoomService::Handle(Session& session, const wire::Subscribe& subscribe) {
     auto found = _channels.find(key);
     if (found == _channels.end()) {
         auto& use = Use(session.machine);
-        if (_channels.size() >= _settings.channels || use.channels >= _settings.channelsPerAddress) return;
+        const auto hasRoom = [&] {
+            return _channels.size() < _settings.channels && use.channels < _settings.channelsPerAddress;
+        };
+        // A channel keeps its history while there is room, for whoever comes back to it.
+        if (!hasRoom()) ForgetUnusedChannels();
+        if (!hasRoom()) return;
         ++use.channels;
         found = _channels.emplace(key, OpenChannel{session.machine, {}}).first;
     }
@@ -154,15 +159,12 @@ void RoomService::Handle(Session& session, const wire::Subscribe& subscribe) {
     session.channel->Subscribe(session.peer);
 }
 
-void RoomService::Unsubscribe(Session& session) {
-    auto* channel = std::exchange(session.channel, nullptr);
-    if (!channel) return;
-    channel->Unsubscribe(session.peer);
-    if (!channel->IsUnused()) return;
-    const auto found =
-        std::ranges::find_if(_channels, [&](const auto& entry) { return &entry.second.channel == channel; });
-    --Use(found->second.machine).channels;
-    _channels.erase(found);
+void RoomService::ForgetUnusedChannels() {
+    std::erase_if(_channels, [this](const auto& entry) {
+        const auto& [machine, channel] = entry.second;
+        if (channel.IsUnused()) --Use(machine).channels;
+        return channel.IsUnused();
+    });
 }
 
 void RoomService::Handle(Session& session, const wire::ChatLine& line) {

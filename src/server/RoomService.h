@@ -73,7 +73,7 @@ private:
     std::optional<ERefusal> CheckPassword(const Session& session, const HostedRoom& room, std::string_view password);
     void Enter(Session& session, HostedRoom& room, const std::string& nickName);
     void Leave(Session& session);
-    void Unsubscribe(Session& session);
+    void ForgetUnusedChannels();
     void Drop(Peer& peer);
 
     ServiceSettings _settings;

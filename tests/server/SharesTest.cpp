@@ -66,6 +66,13 @@ TEST(RoomService, GivesEachMachineOnlyItsShareOfWhatAllShare) {
     EXPECT_TRUE(waiting[0].hungUp && waiting[1].hungUp && waiting[3].hungUp);
     EXPECT_TRUE(TestPeer(service, "24", "10.0.0.1").opened);
     for (auto& peer : waiting) service.Close(peer);
+
+    // A channel that nobody uses any more gives its place up to one that is asked for.
+    TestPeer(service, "24", "10.0.0.1").Ask(wire::Subscribe{"Old"});
+    TestPeer returning(service, "24", "10.0.0.1");
+    returning.Ask(wire::Subscribe{"New"});
+    returning.Ask(wire::ChatLine{"new"});
+    EXPECT_THAT(returning.Heard<wire::ChatLine>(), ElementsAre(testing::Field(&wire::ChatLine::text, "new")));
 }
 
 TEST(RoomService, CountsWrongPasswordsByTheNetworkOfAnIpv6Address) {
