@@ -77,7 +77,7 @@ void RoomService::Advance(double seconds) {
     for (auto* peer : silent) Drop(*peer);
 
     for (auto& [machine, use] : _machines)
-        for (auto* allowance : {&use.guesses, &use.chatLines}) allowance->Refill(seconds);
+        for (auto* allowance : {&use.guesses, &use.chatLines, &use.lobbyLists}) allowance->Refill(seconds);
     std::erase_if(_machines, [](const auto& entry) { return entry.second.IsIdle(); });
     for (auto& [application, lobby] : _lobbies) lobby.AnnounceChanges();
     std::erase_if(_lobbies, [](const auto& entry) { return entry.second.IsUnused(); });
@@ -95,7 +95,10 @@ void RoomService::Handle(Session& session, const wire::Heartbeat& heartbeat) {
 }
 
 void RoomService::Handle(Session& session, const wire::JoinLobby&) {
-    if (!session.room) LobbyOf(session).Watch(session.peer);
+    if (session.room) return;
+    // The whole list is the longest answer to the shortest request.
+    if (!Use(session.machine).lobbyLists.Spend(1)) return Drop(session.peer);
+    LobbyOf(session).Watch(session.peer);
 }
 
 void RoomService::Handle(Session& session, const wire::CreateRoom& create) {

@@ -43,13 +43,16 @@ private:
     /// What the connections from one machine hold together.
     struct MachineUse {
         explicit MachineUse(const ServiceSettings& settings)
-            : chatLines(settings.chatLinesPerAddressPerSecond, settings.chatLineBurstPerAddress) {}
+            : chatLines(settings.chatLinesPerAddressPerSecond, settings.chatLineBurstPerAddress),
+              lobbyLists(settings.lobbyListsPerAddressPerSecond, settings.lobbyListBurstPerAddress) {}
 
         std::size_t connections = 0, handshakes = 0, rooms = 0, channels = 0;
         Allowance guesses{Limits::WrongPasswordsPerSecond, Limits::WrongPasswordBurst};
-        Allowance chatLines;
+        Allowance chatLines, lobbyLists;
 
-        bool IsIdle() const { return connections + rooms + channels == 0 && guesses.IsFull() && chatLines.IsFull(); }
+        bool IsIdle() const {
+            return connections + rooms + channels == 0 && guesses.IsFull() && chatLines.IsFull() && lobbyLists.IsFull();
+        }
     };
     struct OpenChannel {
         std::string machine;

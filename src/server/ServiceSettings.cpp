@@ -14,7 +14,7 @@ struct Setting {
     std::string_view meaning;
 };
 
-constexpr std::array<Setting, 10> Table{{
+constexpr std::array<Setting, 12> Table{{
     {"connections", &ServiceSettings::connections, nullptr, "open connections"},
     {"connections-per-address", &ServiceSettings::connectionsPerAddress, nullptr, "of them from one machine"},
     {"handshakes", &ServiceSettings::handshakes, nullptr, "connections that have not yet greeted the service"},
@@ -27,6 +27,10 @@ constexpr std::array<Setting, 10> Table{{
      "lobby chat lines a second from one machine"},
     {"chat-burst-per-address", nullptr, &ServiceSettings::chatLineBurstPerAddress,
      "lobby chat lines that one machine may send at once"},
+    {"lobby-lists-per-address", nullptr, &ServiceSettings::lobbyListsPerAddressPerSecond,
+     "whole room lists a second for one machine"},
+    {"lobby-burst-per-address", nullptr, &ServiceSettings::lobbyListBurstPerAddress,
+     "whole room lists that one machine may ask for at once"},
 }};
 
 template <class T> bool Parse(std::string_view text, T& value) {

@@ -24,6 +24,9 @@ struct ServiceSettings {
     /// Lobby chat lines that all connections from one machine may send together.
     double chatLinesPerAddressPerSecond = 2;
     double chatLineBurstPerAddress = 20;
+    /// Whole room lists that one machine may ask for, each as long as the lobby is.
+    double lobbyListsPerAddressPerSecond = 1;
+    double lobbyListBurstPerAddress = 10;
 
     /// Sets one figure by its name as the options name it, such as "rooms-per-address". Returns the error, if any.
     std::optional<std::string> Set(std::string_view name, std::string_view value);

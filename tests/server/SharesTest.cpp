@@ -30,11 +30,12 @@ TEST(Machine, IsAnIpv4AddressOrTheFirst64BitsOfAnIpv6One) {
 }
 
 TEST(RoomService, GivesEachMachineOnlyItsShareOfWhatAllShare) {
-    RoomService service({.connections = 7,
+    RoomService service({.connections = 6,
                          .connectionsPerAddress = 3,
                          .handshakesPerAddress = 2,
                          .roomsPerAddress = 2,
-                         .channelsPerAddress = 1});
+                         .channelsPerAddress = 1,
+                         .lobbyListBurstPerAddress = 2});
     const std::string household = "2001:db8:0:1::", neighbour = "2001:db8:0:2::1";
 
     TestPeer first(service, "24", household + "1"), second(service, "24", household + "2");
@@ -47,12 +48,18 @@ TEST(RoomService, GivesEachMachineOnlyItsShareOfWhatAllShare) {
     first.Ask(wire::ChatLine{"lost"});
     EXPECT_FALSE(refused.opened);
     EXPECT_EQ(third.Heard<wire::CreateRefused>().at(0).reason, ERefusal::ServiceFull);
+    for (int i = 0; i < 3; ++i) third.Ask(wire::JoinLobby{});
+    EXPECT_THAT(third.Heard<wire::RoomListUpdate>(), testing::SizeIs(2));
+    EXPECT_TRUE(third.hungUp);
 
     TestPeer next(service, "24", neighbour);
     next.Create("Three;Zu_Kemt904");
     next.Ask(wire::Subscribe{"Other"});
     next.Ask(wire::ChatLine{"heard"});
+    next.Ask(wire::LeaveRoom{});
+    next.Ask(wire::JoinLobby{});
     EXPECT_TRUE(next.opened);
+    EXPECT_THAT(next.Heard<wire::RoomListUpdate>(), testing::SizeIs(1));
     EXPECT_THAT(next.Heard<wire::Joined>(), testing::SizeIs(1));
     EXPECT_THAT(next.Heard<wire::ChatLine>(), ElementsAre(testing::Field(&wire::ChatLine::text, "heard")));
 
