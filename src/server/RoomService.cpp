@@ -128,11 +128,12 @@ void RoomService::Handle(Session& session, const wire::Subscribe& subscribe) {
     if (!hasRoom()) std::erase_if(_channels, [](const auto& entry) { return entry.second.IsUnused(); });
     if (!hasRoom()) return;
     session.channel = &_channels[key];
-    session.channel->Subscribe(session.peer);
+    session.chatName = session.channel->Subscribe(session.peer, subscribe.nickName);
 }
 
 void RoomService::Handle(Session& session, const wire::ChatLine& line) {
-    if (session.channel && session.chatLines.Spend(1)) session.channel->Publish(line);
+    // The line goes under the name that the channel knows its sender by, whatever its text may claim.
+    if (session.channel && session.chatLines.Spend(1)) session.channel->Publish(session.chatName, line.text);
 }
 
 std::size_t RoomService::RoomCount() const {

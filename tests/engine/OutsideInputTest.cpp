@@ -23,6 +23,22 @@ TEST(Markup, LetsOnlyBoldAndColourThroughAndBalancesThem) {
     for (const auto& [text, styled] : cases) EXPECT_EQ(Markup::ToStyledText(text), styled);
 }
 
+// What another device sends is shown on one line, running one way, with no tag of its own taking effect.
+TEST(Markup, NeutralizedTextStylesNothingAndStaysOnItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>Xena</b> : hi", "‹b›Xena‹/b› : hi"},
+        {"<color=#FF0000>red</color>", "‹color=#FF0000›red‹/color›"},
+        {"a\nb\r\nc\td\x1B[2Je\x7F", "a b  c d [2Je "},
+        {"one\u2028two\u2029three\u0085four", "one two three four"},
+        {"\u202Eanex\u202C \u2066x\u2069 \u200Fy", " anex   x   y"},
+        {"Їжак 🦔 \u2027 \u2030", "Їжак 🦔 \u2027 \u2030"},
+    };
+    for (const auto& [text, plain] : cases) {
+        EXPECT_EQ(Markup::Neutralize(text), plain);
+        EXPECT_EQ(Markup::ToStyledText(Markup::Neutralize(text)).find_first_of("<\n"), std::string::npos) << text;
+    }
+}
+
 TEST(Utf8, CountsCutsAndCasesCharacters) {
     EXPECT_EQ(Utf8::Length("Їжак🦔"), 5);
     EXPECT_EQ(Utf8::Substring("Їжак🦔!", 3, 2), "к🦔");

@@ -1,3 +1,4 @@
+#include "engine/Markup.h"
 #include "harness/Deals.h"
 #include "players/trade/PlayerTradeManager.h"
 #include "players/trade/TradeManager.h"
@@ -73,6 +74,25 @@ TEST(Keypad, EditsASumAndHandsItOnlyToWhoeverOpenedItLast) {
     board.Press("AuctionWindow/BTN_Calc");
     PressKeys(board, {"N3", "Bet"});
     EXPECT_EQ(board.TextOf("AuctionWindow/Red/TXT_BetValue"), "11¥") << "the lowest bid allowed";
+}
+
+// A name comes from whoever chose it: neither window lets it style anything, and both cut it to their room.
+TEST(DealWindows, ShowEachNameShortenedAndAsItReads) {
+    BoardData save = BoardRig::Opening("HHH");
+    save.playersData[Blue].name = "<b>Xena</b>\n<color=#FF0000>";
+    save.playersData[Red].name = "Bartholomew";
+    TestBoard trade(save);
+    Deals::OpenTrade(trade, Red);
+    EXPECT_EQ(trade.TextOf("TradeFromPlayer/TXT_Name"), "‹b›Xe...");
+    EXPECT_EQ(trade.TextOf("TradeToPlayer/TXT_Name"), "Barth...");
+
+    TestBoard auction(save);
+    auction.Place(Blue, 6);
+    Deals::OpenAuction(auction);
+    const std::string blue = auction.TextOf("AuctionWindow/Blue/TXT_Name");
+    EXPECT_EQ(blue, "<color=" + std::string(auction.Player(Blue).GetColorString()) + ">‹b›Xe...</color>");
+    EXPECT_EQ(Markup::ToStyledText(blue).find("<b>"), std::string::npos);
+    EXPECT_THAT(auction.TextOf("AuctionWindow/Red/TXT_Name"), testing::HasSubstr(">Barth...<"));
 }
 
 TEST(TradeWindow, MovesAnItemOnlyByASidewaysDragOntoAnotherList) {

@@ -8,6 +8,7 @@
 #include "players/auction/AuctionManager.h"
 #include "presentation/auction/AuctionView.h"
 #include "presentation/keypad/Calculator.h"
+#include "rules/LogLine.h"
 
 namespace vc {
 
@@ -68,7 +69,7 @@ void PlayerAuctionView::Reset() {
     GameObject().Set("leading", false);
     GameObject().Set("playerColor", player->GetColor());
     GameObject().Set("isComputer", player->IsBot());
-    Find<Text>("TXT_Name").SetText(player->Name());
+    Find<Text>("TXT_Name").SetText(Painted(player->GetColorString(), player->ShortenName()));
     ShowMoney();
     _txtBetValue.SetText(Utils::CurrencySymbol() + "...");
     _sldrBet.SetMinValue(0);
