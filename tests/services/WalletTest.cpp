@@ -1,3 +1,4 @@
+#include "core/profile/MenuSaveData.h"
 #include "core/roots/RootBase.h"
 #include "services/ConnectedGame.h"
 #include "services/store/Products.h"
@@ -168,6 +169,22 @@ TEST_F(WalletTest, APaymentUnconfirmedWhenTheGameClosesIsGrantedOnceAtTheNextSta
         EXPECT_EQ(posts.Take().size(), grants);
         EXPECT_TRUE(Owns(ETokenName::Fox));
     }
+}
+
+TEST_F(WalletTest, APaymentSeenOnlyAfterItsItemCameAnotherWayChangesNothing) {
+    Fund(20);
+    LoseTheLedgerAtTheTransfer(true);
+    Buy("token_fox", 5);
+    ASSERT_TRUE(AwaitEndOfPayment());
+    RootBase::GP().Player.OwnedTokenIds.push_back(static_cast<int>(ETokenName::Fox));
+    MenuSaveData::Customization::SetSelectedTokenId(static_cast<int>(ETokenName::Base));
+    RootBase::Instance().SaveData();
+
+    backend.Intercept({});
+    Restart();
+    MessageRecorder posts({EMessage::KinBuyItemTransactionSent, EMessage::CustomizationItemPurchased});
+    EXPECT_THAT(game->AwaitPosts(posts), ElementsAre("KinBuyItemTransactionSent(biz.orvik.vellocarta.token_fox)"));
+    EXPECT_EQ(MenuSaveData::Customization::SelectedTokenName(), "Base");
 }
 
 TEST_F(WalletTest, BuyingAgainAfterALostAnswerNeverPaysTwice) {
