@@ -42,11 +42,17 @@ void AppWindow::Frame(float seconds) {
 bool AppWindow::event(QEvent* event) {
     if (!_application) return QQuickWindow::event(event);
     const Application::Scope scope(*_application);
-    switch (event->type()) {
-    case QEvent::Close:
+    if (event->type() == QEvent::Close) {
         _application->RequestQuit();
         event->ignore();
         return true;
+    }
+    if (DropsPress(*event)) {
+        event->accept();
+        return true;
+    }
+    const InputState::Delivery delivery(_application->Input());
+    switch (event->type()) {
     case QEvent::KeyPress: OnKey(static_cast<QKeyEvent&>(*event)); break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -61,6 +67,27 @@ bool AppWindow::event(QEvent* event) {
     // A back key that nobody accepts would close the program on a phone.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) event->accept();
     return handled;
+}
+
+// A press that comes just after what lay on top changed by itself was aimed at what has gone, so neither it nor the
+// rest of its gesture reaches whatever lies there now.
+bool AppWindow::DropsPress(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        _isDroppingPress = _isDroppingPress || !_application->Input().TakesPresses();
+        return _isDroppingPress;
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate: return _isDroppingPress;
+    case QEvent::MouseButtonRelease:
+        if (!_isDroppingPress) return false;
+        _isDroppingPress = static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
+        return true;
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: return std::exchange(_isDroppingPress, false);
+    default: return false;
+    }
 }
 
 void AppWindow::OnKey(const QKeyEvent& event) {

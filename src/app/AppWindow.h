@@ -33,12 +33,14 @@ private:
     };
 
     bool event(QEvent* event) override;
+    bool DropsPress(const QEvent& event);
     void OnKey(const QKeyEvent& event);
     void OnPointer(const QPointerEvent& event);
     void UpdatePause();
 
     Application* _application = nullptr;
     FrameDriver _driver;
+    bool _isDroppingPress = false;
 };
 
 } // namespace vc
