@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowPlacement.h"
+
 #include <QAnimationDriver>
 #include <QQuickWindow>
 
@@ -19,6 +21,10 @@ public:
     /// `application` must outlive the window's last event, or be taken back with null.
     void Attach(Application* application) { _application = application; }
     void Frame(float seconds);
+    /// Where it stands now, for the next start.
+    WindowPlacement Placement() const;
+    /// F11 and Alt+Enter do this too.
+    void ToggleFullScreen();
 
 private:
     class FrameDriver : public QAnimationDriver {
@@ -35,12 +41,18 @@ private:
     bool event(QEvent* event) override;
     bool DropsPress(const QEvent& event);
     void OnKey(const QKeyEvent& event);
+    /// Keys that the window itself answers, before the game sees them.
+    bool TakesKey(const QKeyEvent& event);
+    void RememberNormalGeometry();
     void OnPointer(const QPointerEvent& event);
     void UpdatePause();
 
     Application* _application = nullptr;
     FrameDriver _driver;
     bool _isDroppingPress = false;
+    /// Where it stands when it neither fills the screen nor is maximised.
+    QRect _normalGeometry;
+    Qt::WindowStates _statesBeforeFullScreen;
 };
 
 } // namespace vc

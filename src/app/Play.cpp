@@ -3,6 +3,7 @@
 #include "app/AppWindow.h"
 #include "app/Game.h"
 #include "app/UserFolders.h"
+#include "app/WindowPlacement.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/scene/SceneLibrary.h"
@@ -76,8 +77,9 @@ void Play(const std::function<void(Application&, AppWindow&)>& prepare) {
     application.Scenes().LoadAsync("Loading");
     window.Attach(&application);
     window.Frame(0);
-    window.show();
+    WindowPlacement::Show(window, application.Prefs());
     RunFrames(application, window);
+    window.Placement().Store(application.Prefs());
     application.Quit();
     window.Attach(nullptr);
 }
