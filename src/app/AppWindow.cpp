@@ -153,7 +153,9 @@ void AppWindow::OnPointer(const QPointerEvent& event) {
 
 void AppWindow::UpdatePause() {
     const bool suspended = QGuiApplication::applicationState() == Qt::ApplicationSuspended;
-    if (_application) _application->SetPaused(suspended || visibility() == Hidden || visibility() == Minimized);
+    const bool isShown = !suspended && visibility() != Hidden && visibility() != Minimized;
+    if (_application) _application->SetPaused(!isShown);
+    if (std::exchange(_isShown, isShown) != isShown) OnShownChanged.Raise(isShown);
 }
 
 void AppWindow::FrameDriver::start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WindowPlacement.h"
+#include "engine/Event.h"
 
 #include <QAnimationDriver>
 #include <QQuickWindow>
@@ -26,6 +27,9 @@ public:
     /// F11 and Alt+Enter do this too.
     void ToggleFullScreen();
 
+    /// Whether the game is on the screen, not minimised, hidden or suspended; raised as that changes.
+    Event<bool> OnShownChanged;
+
 private:
     class FrameDriver : public QAnimationDriver {
     public:
@@ -49,6 +53,7 @@ private:
 
     Application* _application = nullptr;
     FrameDriver _driver;
+    bool _isShown = false;
     bool _isDroppingPress = false;
     /// Where it stands when it neither fills the screen nor is maximised.
     QRect _normalGeometry;

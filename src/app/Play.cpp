@@ -7,6 +7,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/scene/SceneLibrary.h"
+#include "platform/desktop/ScreenSaverInhibitor.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -66,7 +67,10 @@ void Play(const std::function<void(Application&, AppWindow&)>& prepare) {
                                .seed = QRandomGenerator::system()->generate64(),
                                .logSink = Print};
     UseUserFolders(options);
+    // As a phone's screen is told never to sleep while the game is in front.
+    ScreenSaverInhibitor screenSaver;
     AppWindow window;
+    const Subscription keepingAwake = window.OnShownChanged.Subscribe([&](bool shown) { screenSaver.SetHeld(shown); });
     window.setIcon(QIcon(":/assets/Icons/vellocarta.png"));
     options.window = window.contentItem();
 
