@@ -64,6 +64,7 @@ private:
         bool pressed = false, released = false, held = false;
         Vector2 position, pressPosition;
     };
+
     Snapshot _frame, _next;
     bool _hadInput = false, _isDelivering = false;
     double _now = 0, _pressesFrom = 0;
