@@ -47,6 +47,14 @@ TEST(AuctionWindow, SuggestsTenMoreThanTheStandingBidWithinTheBiddersMoney) {
     EXPECT_THAT(ControlsOnScreen(board), IsEmpty());
 }
 
+TEST(AuctionWindow, ShowsTheRobotOfTheSetupOnAComputerBidder) {
+    TestBoard board("HB");
+    board.Place(Blue, 6);
+    Deals::OpenAuction(board);
+    EXPECT_FALSE(board.Find("AuctionWindow/Blue").Get<bool>("isComputer"));
+    EXPECT_TRUE(board.Find("AuctionWindow/Red").Get<bool>("isComputer"));
+}
+
 TEST(Keypad, EditsASumAndHandsItOnlyToWhoeverOpenedItLast) {
     TestBoard board;
     board.Place(Blue, 6);
