@@ -1,12 +1,16 @@
 #include "online/TestTable.h"
 
 #include "core/localization/Localization.h"
+#include "core/log/Log.h"
 #include "core/profile/MenuSaveData.h"
+#include "core/roots/RootGame.h"
 #include "engine/Markup.h"
 #include "harness/BoardRig.h"
 #include "online/chat/GameChatLog.h"
 #include "online/chat/LobbyChatLog.h"
 #include "platform/rooms/wire/Codec.h"
+#include "rules/board/LandsManager.h"
+#include "rules/board/PropertyLand.h"
 
 namespace vc {
 namespace {
@@ -112,6 +116,33 @@ TEST(Lobby, ALonePlayerGetsTheComputerPlayerByEitherRoad) {
         table.RunUntil(
             0, [&] { return bot.LandId() != 0; }, 3 * Constants::PlayerMoveTime);
     }
+}
+
+TEST(Lobby, TheComputerPlayerInTheSeatPassesForAPersonEvenOnItsOwnDevice) {
+    TestTable table;
+    GameRig& rig = table.Add("Ann", SeedWhoseLobby(true));
+    rig.Press("BTN_Join");
+    table.RunUntil(0, [&] { return table.HasStarted(0); });
+    table.RunUntil(0, [&] { return table.CurPlayer().IsHuman() && rig.FindUsable("BTN_TurnRollDice"); });
+
+    table.On(0, [&] {
+        BoardPlayer& ann = *table.PM().FindLocalPlayer();
+        const BoardPlayer& seatFiller = table.PM().GetPlayer(1 - ann.ID());
+        const auto tapped = [&](const BoardPlayer& player) {
+            player.OnPointerClick();
+            return table.Root().log->List().back();
+        };
+        EXPECT_EQ(tapped(seatFiller), Localization::GetFormattedText("ThisIsPlayer", seatFiller.PainedName()));
+        EXPECT_EQ(tapped(ann), Localization::GetFormattedText("ThisIsYou", ann.PainedName()));
+
+        const auto free = std::ranges::find_if(table.LM().Properties(), [](auto* land) { return !land->IsOwned(); });
+        BoardRig::Place(ann.ID(), (*free)->ID());
+        Messenger::Notify(EInteraction::AuctionBtnPressed, (*free)->ID());
+    });
+    table.RunFor(1);
+    ASSERT_EQ(rig.WindowState(), UI::EState::AuctionWindow);
+    for (const char* panel : {"Blue", "Red"})
+        EXPECT_FALSE(rig.Find(std::string("AuctionWindow/") + panel).Get<bool>("isComputer")) << panel;
 }
 
 // The guest's request crosses the master's decision at some of these moments; each must end in a sound game.

@@ -68,7 +68,8 @@ void PlayerAuctionView::Reset() {
     ShowState(EState::Disabled);
     GameObject().Set("leading", false);
     GameObject().Set("playerColor", player->GetColor());
-    GameObject().Set("isComputer", player->IsBot());
+    // Online the only computer player is the one that fills an empty seat, and it passes for a person.
+    GameObject().Set("isComputer", player->IsBot() && IsSinglePlayer());
     Find<Text>("TXT_Name").SetText(Painted(player->GetColorString(), player->ShortenName()));
     ShowMoney();
     _txtBetValue.SetText(Utils::CurrencySymbol() + "...");
