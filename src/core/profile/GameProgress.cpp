@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
-#include <sstream>
 
 namespace vc {
 namespace {
@@ -19,9 +18,11 @@ constexpr const char* Fields[] = {"OwnedTokenIds", "OwnedDiceIds", "Level", "Coi
 /// The length of the UTF-8 sequence at the start of `text`, or 0 if none begins there.
 std::size_t SequenceLength(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5                  ? 4
-                                                                              : 0;
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
     if (length == 0 || length > text.size()) return 0;
     for (std::size_t i = 1; i < length; ++i)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
@@ -49,13 +50,41 @@ std::string Scrubbed(std::string_view text, Corrections& corrections) {
     return clean;
 }
 
-/// The first value of the text; whatever follows it is left out.
-Json FirstValue(const std::string& text, Corrections& corrections) {
-    std::istringstream stream(text);
-    Json document;
-    stream >> document;
-    stream >> std::ws;
-    if (stream.peek() != std::char_traits<char>::eof()) corrections.emplace_back("what followed the profile was left out");
+/// Where the first list or object of the text closes, its texts taken into account; the end when it never does.
+std::size_t EndOfFirstValue(std::string_view text) {
+    int depth = 0;
+    bool inText = false, escaped = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char next = text[at];
+        if (escaped) {
+            escaped = false;
+        } else if (inText) {
+            escaped = next == '\\';
+            inText = next != '"';
+        } else if (next == '"') {
+            inText = true;
+        } else if (next == '{' || next == '[') {
+            ++depth;
+        } else if ((next == '}' || next == ']') && --depth == 0) {
+            return at + 1;
+        }
+    }
+    return text.size();
+}
+
+/// The first value of the text; whatever follows it is left out. So is anything nested deeper than a profile goes:
+/// it is no field of one, and a value nested without end would take the stack down when it is copied.
+Json FirstValue(std::string_view text, Corrections& corrections) {
+    constexpr int MaxDepth = 8;
+    const std::size_t end = EndOfFirstValue(text);
+    if (text.find_first_not_of(" \t\r\n", end) != std::string_view::npos)
+        corrections.emplace_back("what followed the profile was left out");
+    bool isTooDeep = false;
+    Json document = Json::parse(text.substr(0, end), [&](int depth, Json::parse_event_t, Json&) {
+        isTooDeep = isTooDeep || depth > MaxDepth;
+        return depth <= MaxDepth;
+    });
+    if (isTooDeep) corrections.emplace_back("values nested too deep were left out");
     return document;
 }
 
@@ -70,7 +99,8 @@ std::optional<Count> CountOf(const Json& value, int least) {
     constexpr auto most = std::numeric_limits<int>::max();
     if (value.is_number_unsigned()) {
         const auto number = value.get<Json::number_unsigned_t>();
-        return Count{static_cast<int>(std::min<Json::number_unsigned_t>(number, most)), number <= most};
+        const auto kept = std::clamp<Json::number_unsigned_t>(number, least, most);
+        return Count{static_cast<int>(kept), kept == number};
     }
     if (value.is_number_integer()) {
         const auto number = value.get<Json::number_integer_t>();
