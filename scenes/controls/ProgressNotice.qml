@@ -15,7 +15,8 @@ ScaledCanvas {
         objectName: "Notice"
         Scene.active: false
         anchors.horizontalCenter: parent.horizontalCenter
-        y: notice.visible ? Theme.margin : -notice.height - notice.lift
+        // Below the menu's top bar and the board's status bar, which stay in sight.
+        y: notice.visible ? 150 : -notice.height - notice.lift
         width: 1160
         height: row.implicitHeight + 2 * Theme.gap
         color: Theme.paper
