@@ -4,8 +4,8 @@
 #include "core/utils/DebugLog.h"
 
 #include <algorithm>
-#include <limits>
 #include <fmt/core.h>
+#include <limits>
 
 namespace vc::PlayerProgress {
 namespace {

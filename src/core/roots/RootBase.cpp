@@ -57,8 +57,9 @@ void RootBase::LoadData() {
         if (const auto stored = store.GetEncrypted(Constants::SaveData)) return Load(*stored);
         if (BringBack()) return;
         SaveData();
-        App().Log().Warning("Data corrupted. The stored profile cannot be read with this password, and the game goes on "
-                            "with a new one.");
+        App().Log().Warning(
+            "Data corrupted. The stored profile cannot be read with this password, and the game goes on "
+            "with a new one.");
     });
 }
 

@@ -92,8 +92,10 @@ Pending<HttpResponse> HttpClient::Send(const HttpRequest& request) {
     if (!request.Url.starts_with("https://")) return Refuse("No https address is set for this service.");
     auto networkRequest = ToNetworkRequest(request);
     if (!_options.ExtraAuthorityFile.empty() && !TrustAlso(networkRequest, _options.ExtraAuthorityFile))
-        return Refuse("No certificate can be read from " + _options.ExtraAuthorityFile + ", which must be a plain file "
-                      "of at most " + std::to_string(MaxAuthorityBytes) + " bytes.");
+        return Refuse("No certificate can be read from " + _options.ExtraAuthorityFile +
+                      ", which must be a plain file "
+                      "of at most " +
+                      std::to_string(MaxAuthorityBytes) + " bytes.");
 
     if (!_network) _network = std::make_unique<QNetworkAccessManager>();
     auto* reply = request.Method == "GET"

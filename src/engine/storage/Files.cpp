@@ -23,8 +23,10 @@ std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) {
         ssize_t got = 1;
         while (length < content->size() && got > 0) {
             got = read(file, content->data() + length, content->size() - length);
-            if (got < 0 && errno == EINTR) got = 1;
-            else if (got > 0) length += static_cast<std::size_t>(got);
+            if (got < 0 && errno == EINTR)
+                got = 1;
+            else if (got > 0)
+                length += static_cast<std::size_t>(got);
         }
         if (got < 0 || length > static_cast<std::size_t>(status.st_size))
             content.reset();

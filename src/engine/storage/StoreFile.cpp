@@ -167,7 +167,8 @@ int StoreFile::Read(Values& values) {
 }
 
 void StoreFile::ReadThroughIndex(Values& values) {
-    const Statement rows = Prepare(_database, "SELECT rowid FROM preferences INDEXED BY sqlite_autoindex_preferences_1");
+    const Statement rows =
+        Prepare(_database, "SELECT rowid FROM preferences INDEXED BY sqlite_autoindex_preferences_1");
     const Statement row = Prepare(_database, std::string("SELECT ") + Columns + " FROM preferences WHERE rowid = ?");
     if (!rows || !row) return;
     while (sqlite3_step(rows.get()) == SQLITE_ROW) {
