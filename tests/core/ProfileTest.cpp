@@ -81,7 +81,9 @@ TEST(Profile, AStoredRecordKeepsWhatCanBeReadAndACopyOfWhatCannot) {
         const auto& fresh = earlier.Store();
         fresh->SetEncrypted("Data", stored);
         fresh->SetInt("[Customization]SelectedTokenId", 7);
+        fresh->SetInt("[Settings]LanguageIndex", 3);
         const TestGame game({.preferences = fresh});
+        EXPECT_EQ(Localization::GetText("Player"), "Player");
         EXPECT_EQ(fresh->GetEncrypted("Data"), expected.empty() ? stored : expected);
         if (expected.empty()) {
             EXPECT_THAT(fresh->SetAsideEncryptedValues("Data"), ElementsAre());
