@@ -2,11 +2,16 @@
 #include "engine/Picture.h"
 #include "engine/Random.h"
 #include "engine/Utf8.h"
+#include "engine/http/HttpClient.h"
+#include "engine/storage/Files.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <set>
+#include <sys/stat.h>
 
 namespace vc {
 namespace {
@@ -64,6 +69,23 @@ TEST(Picture, IsDecodedOnlyFromSmallSoundPngOrJpeg) {
     EXPECT_FALSE(Picture::Decode(std::span(bytes).first(60)));
     bytes.resize(Picture::MaxBytes + 1);
     EXPECT_FALSE(Picture::Decode(bytes));
+}
+
+// A path given by the user may name anything. Without a writer, a pipe would never let its reader go.
+TEST(Files, AreReadOnlyWhenPlainAndBoundedAndNeverHoldTheGameUp) {
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("file").toStdString(), pipe = folder.filePath("pipe").toStdString();
+    std::ofstream(path) << "twelve bytes";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Files::Read(path, 12), "twelve bytes");
+    for (const std::string& unread : {path + "-missing", folder.path().toStdString(), pipe, std::string("/dev/zero")})
+        EXPECT_EQ(Files::Read(unread, 12), std::nullopt) << unread;
+    EXPECT_EQ(Files::Read(path, 11), std::nullopt);
+
+    HttpClient client({.ExtraAuthorityFile = pipe});
+    auto answer = client.Send({.Url = "https://example.invalid/"});
+    ASSERT_TRUE(answer.IsDone());
+    EXPECT_THAT(answer.Result().Error, testing::HasSubstr("must be a plain file"));
 }
 
 TEST(Random, CoversItsRangeAndNoMore) {
