@@ -38,4 +38,5 @@ Item {
 
     BoardCanvas {}
     BoardServices {}
+    ProgressNotice {}
 }

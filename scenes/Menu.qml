@@ -99,4 +99,5 @@ Item {
 
     MenuServices {}
     FeedbackPopup {}
+    ProgressNotice {}
 }

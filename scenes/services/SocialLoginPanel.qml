@@ -1,7 +1,7 @@
 import QtQuick
 import Vellocarta
 
-// Logs in to the social network and out of it. `picture` is the person's, for whatever shows the player's face.
+// Logs in to the social network and out of it, and invites friends while logged in. `picture` is the person's, for whatever shows the player's face.
 Item {
     id: panel
 
@@ -30,12 +30,23 @@ Item {
 
     PushButton {
         objectName: "BTN_SignOut"
-        anchors.fill: parent
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: invite.left; rightMargin: Theme.smallGap }
         visible: login.loggedIn
         key: "SocialLogOut"
         symbol: "exit_to_app"
         color: Theme.sand
         view: login
         handler: "LogOut"
+    }
+
+    IconButton {
+        id: invite
+        objectName: "BTN_Invite"
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        visible: login.loggedIn
+        symbol: "group_add"
+        color: Theme.sun
+        view: login
+        handler: "Invite"
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QQuick3D>
+#include <QScreen>
 
 namespace vc {
 
@@ -27,6 +28,11 @@ AppWindow::AppWindow() {
     _driver.install();
     connect(this, &QWindow::visibilityChanged, this, &AppWindow::UpdatePause);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &AppWindow::UpdatePause);
+    connect(this, &QWindow::xChanged, this, &AppWindow::RememberNormalGeometry);
+    connect(this, &QWindow::yChanged, this, &AppWindow::RememberNormalGeometry);
+    connect(this, &QWindow::widthChanged, this, &AppWindow::RememberNormalGeometry);
+    connect(this, &QWindow::heightChanged, this, &AppWindow::RememberNormalGeometry);
+    RememberNormalGeometry();
 }
 
 // The QWindow hides itself as it goes, when this part of the object has already been destroyed.
@@ -39,14 +45,48 @@ void AppWindow::Frame(float seconds) {
     _driver.Advance(seconds);
 }
 
+WindowPlacement AppWindow::Placement() const {
+    using EState = WindowPlacement::EState;
+    const Qt::WindowStates states = windowStates();
+    const EState state = states & Qt::WindowFullScreen  ? EState::FullScreen
+                         : states & Qt::WindowMaximized ? EState::Maximized
+                                                        : EState::Normal;
+    return {state == EState::Normal ? geometry() : _normalGeometry, state};
+}
+
+void AppWindow::ToggleFullScreen() {
+    if (windowStates() & Qt::WindowFullScreen) return setWindowStates(_statesBeforeFullScreen);
+    _statesBeforeFullScreen = windowStates() & Qt::WindowMaximized;
+    showFullScreen();
+}
+
+// A maximised or full-screen window may report its new size before its new state, so a size that covers its whole
+// screen is never taken for the normal one.
+void AppWindow::RememberNormalGeometry() {
+    if (windowStates() & (Qt::WindowFullScreen | Qt::WindowMaximized)) return;
+    const QScreen* where = screen();
+    if (where && (geometry() == where->geometry() || geometry() == where->availableGeometry())) return;
+    _normalGeometry = geometry();
+}
+
 bool AppWindow::event(QEvent* event) {
     if (!_application) return QQuickWindow::event(event);
     const Application::Scope scope(*_application);
-    switch (event->type()) {
-    case QEvent::Close:
+    if (event->type() == QEvent::Close) {
         _application->RequestQuit();
         event->ignore();
         return true;
+    }
+    if (event->type() == QEvent::KeyPress && TakesKey(static_cast<QKeyEvent&>(*event))) {
+        event->accept();
+        return true;
+    }
+    if (DropsPress(*event)) {
+        event->accept();
+        return true;
+    }
+    const InputState::Delivery delivery(_application->Input());
+    switch (event->type()) {
     case QEvent::KeyPress: OnKey(static_cast<QKeyEvent&>(*event)); break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -61,6 +101,34 @@ bool AppWindow::event(QEvent* event) {
     // A back key that nobody accepts would close the program on a phone.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) event->accept();
     return handled;
+}
+
+// A press that comes just after what lay on top changed by itself was aimed at what has gone, so neither it nor the
+// rest of its gesture reaches whatever lies there now.
+bool AppWindow::DropsPress(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        _isDroppingPress = _isDroppingPress || !_application->Input().TakesPresses();
+        return _isDroppingPress;
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate: return _isDroppingPress;
+    case QEvent::MouseButtonRelease:
+        if (!_isDroppingPress) return false;
+        _isDroppingPress = static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
+        return true;
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: return std::exchange(_isDroppingPress, false);
+    default: return false;
+    }
+}
+
+bool AppWindow::TakesKey(const QKeyEvent& event) {
+    const bool isEnter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    if (event.key() != Qt::Key_F11 && !(isEnter && event.modifiers() & Qt::AltModifier)) return false;
+    if (!event.isAutoRepeat()) ToggleFullScreen();
+    return true;
 }
 
 void AppWindow::OnKey(const QKeyEvent& event) {
@@ -85,7 +153,9 @@ void AppWindow::OnPointer(const QPointerEvent& event) {
 
 void AppWindow::UpdatePause() {
     const bool suspended = QGuiApplication::applicationState() == Qt::ApplicationSuspended;
-    if (_application) _application->SetPaused(suspended || visibility() == Hidden || visibility() == Minimized);
+    const bool isShown = !suspended && visibility() != Hidden && visibility() != Minimized;
+    if (_application) _application->SetPaused(!isShown);
+    if (std::exchange(_isShown, isShown) != isShown) OnShownChanged.Raise(isShown);
 }
 
 void AppWindow::FrameDriver::start() {

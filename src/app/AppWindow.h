@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/WindowPlacement.h"
+#include "engine/Event.h"
+
 #include <QAnimationDriver>
 #include <QQuickWindow>
 
@@ -19,6 +22,13 @@ public:
     /// `application` must outlive the window's last event, or be taken back with null.
     void Attach(Application* application) { _application = application; }
     void Frame(float seconds);
+    /// Where it stands now, for the next start.
+    WindowPlacement Placement() const;
+    /// F11 and Alt+Enter do this too.
+    void ToggleFullScreen();
+
+    /// Whether the game is on the screen, not minimised, hidden or suspended; raised as that changes.
+    Event<bool> OnShownChanged;
 
 private:
     class FrameDriver : public QAnimationDriver {
@@ -33,12 +43,21 @@ private:
     };
 
     bool event(QEvent* event) override;
+    bool DropsPress(const QEvent& event);
     void OnKey(const QKeyEvent& event);
+    /// Keys that the window itself answers, before the game sees them.
+    bool TakesKey(const QKeyEvent& event);
+    void RememberNormalGeometry();
     void OnPointer(const QPointerEvent& event);
     void UpdatePause();
 
     Application* _application = nullptr;
     FrameDriver _driver;
+    bool _isShown = false;
+    bool _isDroppingPress = false;
+    /// Where it stands when it neither fills the screen nor is maximised.
+    QRect _normalGeometry;
+    Qt::WindowStates _statesBeforeFullScreen;
 };
 
 } // namespace vc

@@ -3,9 +3,11 @@
 #include "app/AppWindow.h"
 #include "app/Game.h"
 #include "app/UserFolders.h"
+#include "app/WindowPlacement.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/scene/SceneLibrary.h"
+#include "platform/desktop/ScreenSaverInhibitor.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -65,7 +67,10 @@ void Play(const std::function<void(Application&, AppWindow&)>& prepare) {
                                .seed = QRandomGenerator::system()->generate64(),
                                .logSink = Print};
     UseUserFolders(options);
+    // As a phone's screen is told never to sleep while the game is in front.
+    ScreenSaverInhibitor screenSaver;
     AppWindow window;
+    const Subscription keepingAwake = window.OnShownChanged.Subscribe([&](bool shown) { screenSaver.SetHeld(shown); });
     window.setIcon(QIcon(":/assets/Icons/vellocarta.png"));
     options.window = window.contentItem();
 
@@ -76,8 +81,9 @@ void Play(const std::function<void(Application&, AppWindow&)>& prepare) {
     application.Scenes().LoadAsync("Loading");
     window.Attach(&application);
     window.Frame(0);
-    window.show();
+    WindowPlacement::Show(window, application.Prefs());
     RunFrames(application, window);
+    window.Placement().Store(application.Prefs());
     application.Quit();
     window.Attach(nullptr);
 }

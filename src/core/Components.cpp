@@ -2,6 +2,7 @@
 
 #include "core/localization/LocalizedText.h"
 #include "core/log/ScrollIndexCallbackLog.h"
+#include "core/profile/ProgressNotice.h"
 #include "core/roots/RootLoading.h"
 #include "core/roots/RootMenu.h"
 #include "core/sound/ClickSoundPlayer.h"
@@ -19,6 +20,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<LocalizedText>();
     registry.Add<LocalizedTextMesh>();
     registry.Add<ScrollIndexCallbackLog>();
+    registry.Add<ProgressNotice>();
     registry.Add<RootLoading>();
     registry.Add<RootMenu>();
     registry.Add<ClickSoundPlayer>();

@@ -115,9 +115,10 @@ inline constexpr float PlayerBeforeTimeOverTime = 0.4f;
 inline constexpr float PlayersConnectedStartDelayValue = 5;
 inline constexpr float PlayersConnectedAutostartDelayValue = 30;
 inline constexpr const char* PhotonGameVersion12AndBefore = "22";
-inline constexpr const char* PhotonAndroidGameVersion = "24";
+// 25: a line of the game's chat carries only what was typed, and each device names its sender.
+inline constexpr const char* PhotonAndroidGameVersion = "25";
 inline constexpr const char* PhotoniOSGameVersion = "23";
-inline constexpr const char* PhotonStandaloneGameVersion = "24";
+inline constexpr const char* PhotonStandaloneGameVersion = "25";
 
 // Token movement
 inline constexpr float PlayerMoveHighValue = 7;

@@ -66,7 +66,7 @@ void Application::Frame(float seconds) {
     const Scope scope(*this);
     Lifecycle& components = _world->Components();
     const int fixedSteps = _clock.Advance(seconds);
-    _input.BeginFrame();
+    _input.BeginFrame(_clock.UnscaledNow());
 
     Guard(nullptr, [this] { _scenes->BeginFrame(); });
     RunPostedJobs();

@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 
 #include <bitset>
+#include <utility>
 
 namespace vc {
 
@@ -33,7 +34,29 @@ public:
     void PressPointer(Vector2 position);
     void ReleasePointer(Vector2 position);
 
-    void BeginFrame();
+    /// How long after an unasked change of what lies on top a press is still taken for one aimed at what lay there.
+    /// A person presses a good quarter of a second after what they saw, and a closing window fades out for a while.
+    static constexpr double PressHoldOff = 0.5;
+    /// What lies on top of the screen has changed: a window or a sheet opened or closed. Unless the player's own
+    /// input changed it, presses are dropped for a moment, since they were meant for what was there before.
+    void TopChanged();
+    /// Whether a press that comes now may reach anything; on the frames' time.
+    bool TakesPresses() const { return _now >= _pressesFrom; }
+    /// The window hands the player's input to the toolkit within one of these, so that what the input changes at
+    /// once counts as the player's doing.
+    class Delivery {
+    public:
+        explicit Delivery(InputState& input) : _input(input), _outer(std::exchange(input._isDelivering, true)) {}
+        Delivery(const Delivery&) = delete;
+        ~Delivery() { _input._isDelivering = _outer; }
+
+    private:
+        InputState& _input;
+        bool _outer;
+    };
+
+    /// `now` is the frames' unscaled time.
+    void BeginFrame(double now);
 
 private:
     struct Snapshot {
@@ -43,6 +66,8 @@ private:
     };
 
     Snapshot _frame, _next;
+    bool _hadInput = false, _isDelivering = false;
+    double _now = 0, _pressesFrom = 0;
 };
 
 } // namespace vc

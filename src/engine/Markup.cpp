@@ -1,5 +1,6 @@
 #include "engine/Markup.h"
 
+#include "engine/PlainText.h"
 #include "engine/Utf8.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ std::string ToStyledText(std::string_view text) {
 }
 
 std::string Neutralize(std::string_view text) {
-    return Utf8::Replace(Utf8::Replace(text, "<", "‹"), ">", "›");
+    return Utf8::Replace(Utf8::Replace(PlainText::Flattened(text), "<", "‹"), ">", "›");
 }
 
 } // namespace vc::Markup

@@ -7,6 +7,7 @@ Sheet& Sheet::Open(const std::string& name, const Properties& properties, Handle
         for (const auto& [property, value] : properties) made.Set(property, value);
     });
     App().SetFocus({});
+    App().Input().TopChanged();
     return object.AddComponent<Sheet>(std::move(handler));
 }
 
@@ -24,6 +25,7 @@ void Sheet::Answer(const std::string& answer) {
     if (!IsActiveAndEnabled() || (_handler && !_handler(GameObject(), answer))) return;
     GameObject().SetActive(false);
     GameObject().Destroy();
+    App().Input().TopChanged();
 }
 
 // Before any component's Update, so that the scene below does not go back as well.

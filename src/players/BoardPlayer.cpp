@@ -120,8 +120,9 @@ void BoardPlayer::OnNextPlayerSetted() {
     _debtFromCurPlayer = 0;
 }
 
+// The computer player that fills a seat online is the master's own too, yet nobody's "you".
 void BoardPlayer::OnPointerClick() const {
-    LogLine(IsLocalPlayer() ? "ThisIsYou" : "ThisIsPlayer", PainedName());
+    LogLine(IsLocalPlayer() && IsHuman() ? "ThisIsYou" : "ThisIsPlayer", PainedName());
 }
 
 const char* BoardPlayer::GetColorString() const {

@@ -1,5 +1,6 @@
 #include "server/RequestCheck.h"
 
+#include "engine/PlainText.h"
 #include "platform/rooms/wire/Overloaded.h"
 #include "platform/rooms/wire/RoomName.h"
 #include "server/Limits.h"
@@ -13,8 +14,14 @@ std::size_t CharacterCount(std::string_view utf8) {
     return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
 }
 
+/// A text that others are shown. No honest client sends a line break or a turn of direction in one, and another
+/// client's line could seem to begin at it.
+bool IsText(std::string_view text, std::size_t maxCharacters) {
+    return CharacterCount(text) <= maxCharacters && !PlainText::HasLayoutCharacters(text);
+}
+
 bool IsName(std::string_view text) {
-    return CharacterCount(text) <= Limits::NameLength;
+    return IsText(text, Limits::NameLength);
 }
 
 bool IsRoomName(std::string_view name) {
@@ -43,8 +50,8 @@ bool IsWithinLimits(const wire::ToService& request) {
             [](const wire::CreateObject& m) { return IsName(m.templateName); },
             [](const wire::Call& m) { return IsName(m.name); },
             [](const wire::Stream& m) { return IsName(m.name); },
-            [](const wire::Subscribe& m) { return IsName(m.channel); },
-            [](const wire::ChatLine& m) { return CharacterCount(m.text) <= Limits::ChatLineLength; },
+            [](const wire::Subscribe& m) { return IsName(m.channel) && IsName(m.nickName); },
+            [](const wire::ChatLine& m) { return IsText(m.text, Limits::ChatLineLength); },
             [](const auto&) { return true; },
         },
         request);

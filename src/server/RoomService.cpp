@@ -159,7 +159,7 @@ void RoomService::Handle(Session& session, const wire::Subscribe& subscribe) {
         found = _channels.emplace(key, OpenChannel{session.machine, {}}).first;
     }
     session.channel = &found->second.channel;
-    session.channel->Subscribe(session.peer);
+    session.chatName = session.channel->Subscribe(session.peer, subscribe.nickName);
 }
 
 void RoomService::ForgetUnusedChannels() {
@@ -171,8 +171,9 @@ void RoomService::ForgetUnusedChannels() {
 }
 
 void RoomService::Handle(Session& session, const wire::ChatLine& line) {
+    // The line goes under the name that the channel knows its sender by, whatever its text may claim.
     if (session.channel && session.chatLines.Spend(1) && Use(session.machine).chatLines.Spend(1))
-        session.channel->Publish(line);
+        session.channel->Publish(session.chatName, line.text);
 }
 
 RoomService::MachineUse& RoomService::Use(const std::string& machine) {

@@ -35,6 +35,8 @@ private:
         HostedRoom* room = nullptr;
         int member = NoMember;
         Channel* channel = nullptr;
+        /// What the channel calls this peer.
+        std::string chatName;
         double silence = 0;
         Allowance messages{Limits::MessagesPerSecond, Limits::MessageBurst};
         Allowance bytes{Limits::BytesPerSecond, Limits::ByteBurst};

@@ -18,6 +18,7 @@
 #include "services/wallet/GameKinManager.h"
 #include "services/wallet/KinApi.h"
 #include "services/wallet/KinWindow.h"
+#include "services/wallet/RewardNote.h"
 #include "services/wallet/WinnerReward.h"
 
 namespace vc {
@@ -30,6 +31,7 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
     registry.Add<AnalyticsManager>();
     registry.Add<AnalyticsMessenger>();
     registry.Add<WinnerReward>();
+    registry.Add<RewardNote>();
     registry.Add<KinWindow>();
     registry.Add<PushNotificationFCM>();
     registry.Add<AskNotificationsWindow>();

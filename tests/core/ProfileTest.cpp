@@ -1,9 +1,15 @@
 #include "core/localization/Localization.h"
 #include "core/profile/MenuSaveData.h"
 #include "core/profile/PlayerProgress.h"
+#include "core/roots/LevelManager.h"
 #include "core/roots/RootBase.h"
+#include "engine/storage/BuildSettings.h"
 #include "engine/storage/Preferences.h"
+#include "platform/adverts/HouseAdvertPlayer.h"
 #include "support/TestGame.h"
+
+#include <QTemporaryDir>
+#include <nlohmann/json.hpp>
 
 namespace vc {
 namespace {
@@ -30,29 +36,132 @@ TEST(Profile, AFirstStartGoesThroughTheLoadingSceneAndKeepsWhatItMakes) {
     EXPECT_EQ(PlayerProgress::Keys(), 7);
 }
 
-TEST(Profile, UnreadableDataGivesWayToDefaults) {
+// A profile as a player has it, after some play and some purchases.
+constexpr auto Earned =
+    R"({"Player":{"OwnedTokenIds":[0,3,7],"OwnedDiceIds":[0,14],"Level":2,"Coins":1500,"LifetimeCoins":4000,"Keys":9}})";
+
+std::string EarnedWith(std::string_view field, std::string_view value) {
+    const nlohmann::ordered_json earned = nlohmann::ordered_json::parse(Earned);
+    std::string text = earned.dump();
+    const std::string old = "\"" + std::string(field) + "\":" + earned["Player"][std::string(field)].dump();
+    return text.replace(text.find(old), old.size(), "\"" + std::string(field) + "\":" + std::string(value));
+}
+
+TEST(Profile, AStoredRecordKeepsWhatCanBeReadAndACopyOfWhatCannot) {
     const auto store = TestGame().Store();
     // Nested deeper than any stack would hold, were it read or taken down recursively.
-    const std::string deep =
-        R"({"Player":{"OwnedTokenIds":)" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}}";
-    const std::vector<std::string> unreadable = {"",
-                                                 "{",
-                                                 "[]",
-                                                 R"({"Player":3})",
-                                                 R"({"Player":{"Keys":-1}})",
-                                                 R"({"Player":{"OwnedDiceIds":7}})",
-                                                 R"({"Player":{"Coins":1e99}})",
-                                                 deep};
-    for (const std::string& stored : unreadable) {
-        store->SetEncrypted("Data", stored);
-        store->SetInt("[Settings]LanguageIndex", 3);
-        store->SetInt("[Customization]SelectedTokenId", 5);
-        const TestGame game({.preferences = store});
-        EXPECT_EQ(store->GetEncrypted("Data"), NewProfile) << stored.substr(0, 40);
-        EXPECT_TRUE(game.HasLogged("Data corrupted"));
+    const std::string deep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
+    const std::string unchanged;
+    const std::pair<std::string, std::string> cases[] = {
+        // What the current build writes opens as it is.
+        {NewProfile, unchanged},
+        {Earned, unchanged},
+        // A field that is out of range or of the wrong kind is put right alone.
+        {EarnedWith("Coins", "-5"), EarnedWith("Coins", "0")},
+        {EarnedWith("Coins", "1e30"), EarnedWith("Coins", "2147483647")},
+        {EarnedWith("Coins", "18446744073709551615"), EarnedWith("Coins", "2147483647")},
+        {EarnedWith("Keys", "\"9\""), EarnedWith("Keys", "2")},
+        {EarnedWith("Level", "0"), EarnedWith("Level", "1")},
+        {EarnedWith("OwnedTokenIds", R"([3,-1,"x",3,2.5,7,null])"), EarnedWith("OwnedTokenIds", "[0,3,7]")},
+        {EarnedWith("OwnedDiceIds", "7"), EarnedWith("OwnedDiceIds", "[0]")},
+        {EarnedWith("OwnedTokenIds", "[3," + deep + ",7]"), Earned},
+        // So is the text around it.
+        {std::string(Earned) + "x", Earned},
+        {"\xEF\xBB\xBF" + std::string(Earned).insert(10, "\xFF\xC0\x80"), Earned},
+        {EarnedWith("Keys", R"(9,"Gems":4,"Note":"\"}x")"), Earned},
+        // Text that holds no profile gives way to a new one.
+        {"", NewProfile},
+        {"{", NewProfile},
+        {"[]", NewProfile},
+        {R"({"Player":3})", NewProfile},
+    };
+    for (const auto& [stored, expected] : cases) {
+        SCOPED_TRACE(stored.substr(0, 80));
+        const TestGame earlier({.preferences = std::make_shared<Preferences>()});
+        const auto& fresh = earlier.Store();
+        fresh->SetEncrypted("Data", stored);
+        fresh->SetInt("[Customization]SelectedTokenId", 7);
+        fresh->SetInt("[Settings]LanguageIndex", 3);
+        const TestGame game({.preferences = fresh});
         EXPECT_EQ(Localization::GetText("Player"), "Player");
-        EXPECT_EQ(MenuSaveData::Customization::SelectedTokenName(), "Base");
+        EXPECT_EQ(fresh->GetEncrypted("Data"), expected.empty() ? stored : expected);
+        if (expected.empty()) {
+            EXPECT_THAT(fresh->SetAsideEncryptedValues("Data"), ElementsAre());
+        } else {
+            EXPECT_THAT(fresh->SetAsideEncryptedValues("Data"), ElementsAre(stored));
+            EXPECT_TRUE(game.HasLogged("is kept as \"Data (set aside 1)\""));
+        }
+        if (expected == NewProfile) {
+            EXPECT_TRUE(game.HasLogged("Data corrupted"));
+            EXPECT_EQ(MenuSaveData::Customization::SelectedTokenName(), "Base");
+        }
     }
+}
+
+// As when the password in the user's settings is changed, and changed back.
+TEST(Profile, APasswordThatComesBackBringsItsProfileBack) {
+    auto first = std::make_unique<TestGame>();
+    const auto store = first->Store();
+    const auto settings = [](std::string password) {
+        auto changed = std::make_shared<BuildSettings>();
+        if (!password.empty()) changed->Set("PlayerData", "Pa", std::move(password));
+        return changed;
+    };
+    PlayerProgress::SetKeys(9);
+    first.reset();
+    {
+        const TestGame changed({.preferences = store, .settings = settings("another")});
+        EXPECT_EQ(PlayerProgress::Keys(), 2);
+        EXPECT_TRUE(changed.HasLogged("Data corrupted"));
+        PlayerProgress::SetKeys(5);
+    }
+    {
+        const TestGame back({.preferences = store, .settings = settings("")});
+        EXPECT_EQ(PlayerProgress::Keys(), 9);
+        EXPECT_TRUE(back.HasLogged("one set aside before can"));
+    }
+    const TestGame again({.preferences = store, .settings = settings("another")});
+    EXPECT_EQ(PlayerProgress::Keys(), 5);
+}
+
+TEST(Profile, CountsHoldAtTheirTopInsteadOfWrappingRound) {
+    auto game = std::make_unique<TestGame>();
+    PlayerProgress::SetKeys(std::numeric_limits<int>::max());
+    Messenger::Notify(EInteraction::WatchVideoAdBtnPressed);
+    game->RunFor(HouseAdvertPlayer::Seconds + 1);
+    PlayerProgress::SetLifetimeCoins(std::numeric_limits<int>::max() - 10);
+    PlayerProgress::SetCoins(100);
+
+    const auto store = game->Store();
+    game.reset();
+    const TestGame restarted({.preferences = store});
+    EXPECT_EQ(PlayerProgress::Keys(), std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerProgress::Coins(), 100);
+    EXPECT_EQ(PlayerProgress::LifetimeCoins(), std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerProgress::SaturatingSum(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
+}
+
+TEST(Profile, APlayerIsToldOnceThatProgressIsNotBeingKept) {
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("preferences.sqlite").toStdString();
+    {
+        TestGame keeping({.preferences = std::make_shared<Preferences>(path)});
+        keeping.RunFor(1);
+        EXPECT_FALSE(keeping.Find("ProgressNotice/Notice").IsVisible());
+    }
+    const Preferences otherGame(path);
+    TestGame game({.preferences = std::make_shared<Preferences>(path)});
+    game.Frame();
+    EXPECT_TRUE(game.HasLogged("Another running game"));
+    EXPECT_TRUE(game.Find("ProgressNotice/Notice").IsVisible());
+    EXPECT_EQ(game.TextOf("TXT_ProgressNotKept"), Localization::GetText("ProgressNotKept"));
+    game.RunFor(10);
+    EXPECT_FALSE(game.Find("ProgressNotice/Notice").IsVisible());
+
+    LevelManager::LoadLevelAsync("Board");
+    ASSERT_TRUE(game.RunUntil([] { return !App().Scenes().IsLoading(); }));
+    game.Frame();
+    EXPECT_FALSE(game.Find("ProgressNotice/Notice").IsVisible());
 }
 
 TEST(Profile, AHugeStoredNameIsCutBeforeItIsShown) {

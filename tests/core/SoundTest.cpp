@@ -39,16 +39,34 @@ TEST(Sound, ComesWhenItShouldAndNotWhenSwitchedOff) {
     EXPECT_GT(Listen(), 2 * ambience);
 }
 
-TEST(Sound, TheBoardIsQuietWhileItSetsUpAndHasAClipForEverySquare) {
-    TestBoard board("HH", {.prepare = PlugInLoopback});
-    Settings::SetMusicEnabled(false);
-    const float ambience = Listen();
-    Messenger::Notify(EMessage::TimerCountdownExecuted);
-    EXPECT_LT(Listen(), 2 * ambience);
-    board.RunFor(1.1f);
-    Messenger::Notify(EMessage::TimerCountdownExecuted);
-    EXPECT_GT(Listen(), 2 * ambience);
+// The menu builds the seats; a board opened without it, as tools do, has none and stays silent, but for its loops.
+TEST(Sound, TheBoardIsQuietWhileItSetsUpAndForGoodWithoutTheMenusSeats) {
+    for (const bool fromMenu : {true, false}) {
+        const auto board =
+            fromMenu ? std::make_unique<TestBoard>(BoardRig::NewGame{}, GameRig::Options{.prepare = PlugInLoopback})
+                     : std::make_unique<TestBoard>("HH", GameRig::Options{.prepare = PlugInLoopback});
+        Settings::SetMusicEnabled(false);
+        const float ambience = Listen();
+        ASSERT_GT(ambience, Silence) << fromMenu;
+        Messenger::Notify(EMessage::TimerCountdownExecuted);
+        EXPECT_LT(Listen(), 2 * ambience) << fromMenu;
+        // Not heard yet, so the loops go on.
+        Settings::SetSoundEnabled(false);
+        EXPECT_GT(Listen(), Silence) << fromMenu;
+        Settings::SetSoundEnabled(true);
 
+        board->RunFor(1.1f);
+        Settings::SetSoundEnabled(false);
+        EXPECT_EQ(Listen() < Silence, fromMenu) << fromMenu;
+        Settings::SetSoundEnabled(true);
+        Messenger::Notify(EMessage::TimerCountdownExecuted);
+        EXPECT_EQ(Listen() > 2 * ambience, fromMenu) << fromMenu;
+    }
+}
+
+TEST(Sound, EverySquareHasAClip) {
+    TestBoard board(BoardRig::NewGame{});
+    board.RunFor(1.1f);
     for (int land = 0; land < Constants::LandsCount; ++land) {
         board.Place(0, land);
         Messenger::Notify(EMessage::LandReached);

@@ -1,11 +1,13 @@
 #include "app/AppWindow.h"
+#include "platform/adverts/AdvertPlayer.h"
+#include "platform/adverts/HouseAdvertPlayer.h"
 #include "presentation/windows/BoardWindowsHandler.h"
 #include "support/TestBoard.h"
 
 namespace vc {
 namespace {
 
-// The turn window replaces the pause window, as it does online when the turn changes, at one of three moments of a
+// The turn window replaces the pause window, as it does online when the turn changes, at one of several moments of a
 // press on the pause window's leave button, which lies over a square of the board. Only the toolkit's own delivery
 // of a press shows where it goes, hence the window.
 TEST(ClosingWindow, APressMeantForItNeverTapsTheBoardButOneAfterItIsGoneDoes) {
@@ -20,6 +22,8 @@ TEST(ClosingWindow, APressMeantForItNeverTapsTheBoardButOneAfterItIsGoneDoes) {
         {"while it fades", 2, GameRig::FrameSeconds, UI::EState::TurnWindow},
         // The press comes in while the screen still shows the frame before.
         {"by a frame that takes the whole fade", 1, 0.2f, UI::EState::TurnWindow},
+        // The player saw the button, and their press is on its way when the window goes.
+        {"just before the press", 12, GameRig::FrameSeconds, UI::EState::TurnWindow},
         {"once it is gone", 40, GameRig::FrameSeconds, UI::EState::LandWindow},
     };
     TestBoard board("HH", {.windowSize = Vector2{640, 360}});
@@ -37,6 +41,25 @@ TEST(ClosingWindow, APressMeantForItNeverTapsTheBoardButOneAfterItIsGoneDoes) {
         board.PointerUp(button);
         board.RunFor(1);
         EXPECT_EQ(UI::NameOf(UI::State()), UI::NameOf(afterRelease)) << "Closed " << when;
+    }
+}
+
+// An advert that ends on its own as the player reaches for its skip button leaves the land window beneath it as it
+// was; a press that comes well after it has gone reaches that window.
+TEST(ClosingWindow, APressMeantForAnAdvertThatEndedNeverReachesTheWindowBeneath) {
+    for (const float afterEnd : {0.1f, 0.4f, 1.0f}) {
+        TestBoard board("HH", {.windowSize = Vector2{640, 360}});
+        board.LandOn(8);
+        ASSERT_TRUE(UI::IsLandWnd());
+        App().Service<AdvertPlayer>().Show(AdvertPlayer::Interstitial);
+        board.RunFor(1);
+        const Vector2 skip = board.CentreOf(board.Find("AdvertSheet/BTN_Skip"));
+        board.RunUntil([&] { return !board.FindUsable("AdvertSheet/BTN_Skip"); }, HouseAdvertPlayer::Seconds);
+        board.RunFor(afterEnd);
+        board.PointerDown(skip);
+        board.PointerUp(skip);
+        board.RunFor(0.5f);
+        EXPECT_EQ(board.Player(Blue).Money() < 2000, afterEnd > 0.5f) << afterEnd;
     }
 }
 

@@ -2,11 +2,16 @@
 #include "engine/Picture.h"
 #include "engine/Random.h"
 #include "engine/Utf8.h"
+#include "engine/http/HttpClient.h"
+#include "engine/storage/Files.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <set>
+#include <sys/stat.h>
 
 namespace vc {
 namespace {
@@ -21,6 +26,22 @@ TEST(Markup, LetsOnlyBoldAndColourThroughAndBalancesThem) {
         {"</color></b>a < b\n", "a &lt; b<br>"},
     };
     for (const auto& [text, styled] : cases) EXPECT_EQ(Markup::ToStyledText(text), styled);
+}
+
+// What another device sends is shown on one line, running one way, with no tag of its own taking effect.
+TEST(Markup, NeutralizedTextStylesNothingAndStaysOnItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>Xena</b> : hi", "‹b›Xena‹/b› : hi"},
+        {"<color=#FF0000>red</color>", "‹color=#FF0000›red‹/color›"},
+        {"a\nb\r\nc\td\x1B[2Je\x7F", "a b  c d [2Je "},
+        {"one\u2028two\u2029three\u0085four", "one two three four"},
+        {"\u202Eanex\u202C \u2066x\u2069 \u200Fy", " anex   x   y"},
+        {"Їжак 🦔 \u2027 \u2030", "Їжак 🦔 \u2027 \u2030"},
+    };
+    for (const auto& [text, plain] : cases) {
+        EXPECT_EQ(Markup::Neutralize(text), plain);
+        EXPECT_EQ(Markup::ToStyledText(Markup::Neutralize(text)).find_first_of("<\n"), std::string::npos) << text;
+    }
 }
 
 TEST(Utf8, CountsCutsAndCasesCharacters) {
@@ -48,6 +69,23 @@ TEST(Picture, IsDecodedOnlyFromSmallSoundPngOrJpeg) {
     EXPECT_FALSE(Picture::Decode(std::span(bytes).first(60)));
     bytes.resize(Picture::MaxBytes + 1);
     EXPECT_FALSE(Picture::Decode(bytes));
+}
+
+// A path given by the user may name anything. Without a writer, a pipe would never let its reader go.
+TEST(Files, AreReadOnlyWhenPlainAndBoundedAndNeverHoldTheGameUp) {
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("file").toStdString(), pipe = folder.filePath("pipe").toStdString();
+    std::ofstream(path) << "twelve bytes";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Files::Read(path, 12), "twelve bytes");
+    for (const std::string& unread : {path + "-missing", folder.path().toStdString(), pipe, std::string("/dev/zero")})
+        EXPECT_EQ(Files::Read(unread, 12), std::nullopt) << unread;
+    EXPECT_EQ(Files::Read(path, 11), std::nullopt);
+
+    HttpClient client({.ExtraAuthorityFile = pipe});
+    auto answer = client.Send({.Url = "https://example.invalid/"});
+    ASSERT_TRUE(answer.IsDone());
+    EXPECT_THAT(answer.Result().Error, testing::HasSubstr("must be a plain file"));
 }
 
 TEST(Random, CoversItsRangeAndNoMore) {

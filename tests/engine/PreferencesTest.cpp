@@ -75,13 +75,110 @@ TEST_F(StoredPreferences, AValueMovedToAnotherKeyFailsAuthentication) {
     EXPECT_EQ(preferences->GetEncrypted("mine"), std::nullopt);
 }
 
-TEST_F(StoredPreferences, AFileThatIsNoStoreIsSetAside) {
-    const std::string diary(5000, 'x');
-    std::ofstream(_path) << diary;
-    Open()->SetInt("fresh", 1);
-    EXPECT_EQ(Open()->GetInt("fresh"), 1);
-    EXPECT_EQ(Content(_path + ".damaged"), diary);
-    EXPECT_THAT(_reports, ElementsAre(HasSubstr("is not a preferences store")));
+// What the player has in a store: a saved game large enough to need pages of its own, and a profile and a name
+// written after it, so that a scan from the start meets the saved game first.
+void FillLikeAPlayer(Preferences& preferences) {
+    preferences.SetEncrypted("BoardData", std::string(40'000, 'g'));
+    preferences.SetEncrypted("Data", "profile");
+    preferences.SetString("[Settings]PlayerName", "Ada");
+}
+
+void Sql(const std::string& path, const char* sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+// Zeroes a page amid the saved game's, the last of the file, as a disk that lost a sector would.
+void DamageTheSavedGame(const std::string& path) {
+    constexpr long PageSize = 4096;
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<long>(std::filesystem::file_size(path)) - 3 * PageSize);
+    const std::string zeros(PageSize, '\0');
+    file.write(zeros.data(), PageSize);
+}
+
+TEST_F(StoredPreferences, ADamagedOrForeignStoreGivesUpOnlyWhatCannotBeRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> damage;
+        std::vector<std::string> kept;
+        /// Empty when the file is kept in place.
+        const char* reported;
+    };
+    const std::vector<std::string> everything = {"profile", "Ada", "saved game"};
+    const std::vector<Case> cases = {
+        {"written by this build", [](auto&) {}, everything, nullptr},
+        {"no store at all",
+         [](auto& path) { std::ofstream(path) << std::string(5000, 'x'); },
+         {},
+         "no preferences store"},
+        {"a damaged page", DamageTheSavedGame, {"profile", "Ada"}, "it is damaged"},
+        {"another program's",
+         [](auto& path) { std::filesystem::remove(path), Sql(path, "CREATE TABLE notes (t)"); },
+         {},
+         "no preferences table"},
+        {"our table renamed",
+         [](auto& path) { Sql(path, "ALTER TABLE preferences RENAME TO old"); },
+         {},
+         "no preferences table"},
+        {"extra columns", [](auto& path) { Sql(path, "ALTER TABLE preferences ADD a; ALTER TABLE preferences ADD b"); },
+         everything, nullptr},
+        {"a column that must be filled",
+         [](auto& path) {
+             Sql(path, "ALTER TABLE preferences ADD a NOT NULL DEFAULT 1; UPDATE preferences SET a = 1;"
+                       "CREATE TABLE t AS SELECT * FROM preferences; DROP TABLE preferences;"
+                       "CREATE TABLE preferences (encrypted, key, value, a NOT NULL);"
+                       "INSERT INTO preferences SELECT * FROM t; DROP TABLE t");
+         },
+         everything, "cannot write"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const auto& file : std::filesystem::directory_iterator(_folder.path().toStdString()))
+            std::filesystem::remove(file);
+        FillLikeAPlayer(*Open());
+        test.damage(_path);
+        const std::string before = Content(_path);
+        _reports.clear();
+
+        auto preferences = Open();
+        std::vector<std::string> kept;
+        if (preferences->GetEncrypted("Data")) kept.emplace_back("profile");
+        if (preferences->HasKey("[Settings]PlayerName")) kept.push_back(preferences->GetString("[Settings]PlayerName"));
+        if (preferences->GetEncrypted("BoardData") == std::string(40'000, 'g')) kept.emplace_back("saved game");
+        EXPECT_EQ(kept, test.kept);
+        if (test.reported) {
+            EXPECT_THAT(_reports, testing::Contains(HasSubstr(test.reported)));
+            EXPECT_TRUE(Content(_path + ".damaged") == before);
+        } else {
+            EXPECT_THAT(_reports, ElementsAre());
+            EXPECT_FALSE(std::filesystem::exists(_path + ".damaged"));
+        }
+
+        EXPECT_TRUE(preferences->Atomically([&] { preferences->SetInt("later", 1); }));
+        preferences.reset();
+        _reports.clear();
+        EXPECT_EQ(Open()->GetInt("later"), 1);
+        EXPECT_THAT(_reports, ElementsAre());
+    }
+}
+
+TEST_F(StoredPreferences, ASecretThatFailsAuthenticationIsSetAsideBeforeItIsOverwritten) {
+    Open("old")->SetEncrypted("Data", "earned with the old password");
+    {
+        const auto preferences = Open("new");
+        EXPECT_EQ(preferences->GetEncrypted("Data"), std::nullopt);
+        preferences->SetEncrypted("Data", "earned with the new password");
+        preferences->SetEncrypted("Data", "and more");
+    }
+    EXPECT_THAT(_reports, ElementsAre(HasSubstr("kept as \"Data (set aside 1)\", since it fails authentication")));
+    const auto preferences = Open("old");
+    EXPECT_EQ(preferences->GetEncrypted("Data"), std::nullopt);
+    EXPECT_THAT(preferences->SetAsideEncryptedValues("Data"), ElementsAre("earned with the old password"));
+    preferences->SetEncrypted("Data", "back");
+    EXPECT_THAT(Open("new")->SetAsideEncryptedValues("Data"), ElementsAre("and more"));
 }
 
 TEST_F(StoredPreferences, ASecondGameCannotUndoTheFirst) {
@@ -92,6 +189,7 @@ TEST_F(StoredPreferences, ASecondGameCannotUndoTheFirst) {
     first->SetInt("keys", 12);
     first.reset();
     EXPECT_FALSE(second->Atomically([&] { second->SetInt("keys", 3); }));
+    EXPECT_FALSE(second->IsStoring());
     EXPECT_EQ(Open()->GetInt("keys"), 12);
     EXPECT_THAT(_reports, ElementsAre(HasSubstr("Another running game")));
 }
@@ -109,6 +207,7 @@ TEST_F(StoredPreferences, AFullDiskIsReportedOnceAndTheWriteIsMadeUpFor) {
     preferences->SetInt("during", 3);
     setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_THAT(_reports, ElementsAre(HasSubstr("cannot be written")));
+    EXPECT_FALSE(preferences->IsStoring());
 
     preferences->SetInt("after", 4);
     preferences.reset();

@@ -105,6 +105,7 @@ TEST(Offers, ABoughtBundleGrantsAllAndThanks) {
     game.Press("BTN_Sales");
     Buy(game, "BTN_BuyProduct");
     EXPECT_EQ(UI::State(), UI::EState::ThanksForPurchaseWindow);
+    EXPECT_FALSE(game.FindUsable("BTN_Sales")) << "behind the thanks";
     EXPECT_EQ(Customization::SelectedTokenName() + Customization::SelectedDiceName(), "AircraftBasicRed");
     EXPECT_TRUE(SpecialOfferManager::IsOwnerAds());
     game.Press("ThanksForPurchaseWindow/BTN_OK");

@@ -1,9 +1,16 @@
 #include "online/TestTable.h"
 
 #include "core/localization/Localization.h"
+#include "core/log/Log.h"
 #include "core/profile/MenuSaveData.h"
+#include "core/roots/RootGame.h"
+#include "engine/Markup.h"
+#include "harness/BoardRig.h"
 #include "online/chat/GameChatLog.h"
 #include "online/chat/LobbyChatLog.h"
+#include "platform/rooms/wire/Codec.h"
+#include "rules/board/LandsManager.h"
+#include "rules/board/PropertyLand.h"
 
 namespace vc {
 namespace {
@@ -47,6 +54,18 @@ TEST(Lobby, TheFormNeedsANameAndForAPrivateGameAPassword) {
     EXPECT_TRUE(rig.FindUsable("BTN_CreateGame"));
     rig.Slide("SLDR_GameType", 0);
     EXPECT_EQ(password.GetText(), "");
+}
+
+// The host's client is not ours: its room's name and its own come as it chose them, and style nothing on the guest's
+// screen.
+TEST(Lobby, ARoomAndItsHostAreShownAsTheirNamesRead) {
+    TestTable table(2);
+    const std::string room = "<color=black><b>Den";
+    table.Net(0).SetNickName("<b>Xena</b>");
+    Lobby::Host(table.Rig(0), room, 2);
+    table.RunUntil(1, [&] { return Lobby::Join(table.Rig(1), "‹color=black›‹b›Den"); });
+    table.RunUntil(1, [&] { return table.HasStarted(1); });
+    EXPECT_EQ(table.Rig(1).TextOf("StatusBar/Blue/TXT_Data"), "‹b›Xena‹/b›: 2000¥");
 }
 
 TEST(Lobby, APrivateRoomOpensOnlyToItsPasswordAndThenShowsAsUnderWay) {
@@ -97,6 +116,33 @@ TEST(Lobby, ALonePlayerGetsTheComputerPlayerByEitherRoad) {
         table.RunUntil(
             0, [&] { return bot.LandId() != 0; }, 3 * Constants::PlayerMoveTime);
     }
+}
+
+TEST(Lobby, TheComputerPlayerInTheSeatPassesForAPersonEvenOnItsOwnDevice) {
+    TestTable table;
+    GameRig& rig = table.Add("Ann", SeedWhoseLobby(true));
+    rig.Press("BTN_Join");
+    table.RunUntil(0, [&] { return table.HasStarted(0); });
+    table.RunUntil(0, [&] { return table.CurPlayer().IsHuman() && rig.FindUsable("BTN_TurnRollDice"); });
+
+    table.On(0, [&] {
+        BoardPlayer& ann = *table.PM().FindLocalPlayer();
+        const BoardPlayer& seatFiller = table.PM().GetPlayer(1 - ann.ID());
+        const auto tapped = [&](const BoardPlayer& player) {
+            player.OnPointerClick();
+            return table.Root().log->List().back();
+        };
+        EXPECT_EQ(tapped(seatFiller), Localization::GetFormattedText("ThisIsPlayer", seatFiller.PainedName()));
+        EXPECT_EQ(tapped(ann), Localization::GetFormattedText("ThisIsYou", ann.PainedName()));
+
+        const auto free = std::ranges::find_if(table.LM().Properties(), [](auto* land) { return !land->IsOwned(); });
+        BoardRig::Place(ann.ID(), (*free)->ID());
+        Messenger::Notify(EInteraction::AuctionBtnPressed, (*free)->ID());
+    });
+    table.RunFor(1);
+    ASSERT_EQ(rig.WindowState(), UI::EState::AuctionWindow);
+    for (const char* panel : {"Blue", "Red"})
+        EXPECT_FALSE(rig.Find(std::string("AuctionWindow/") + panel).Get<bool>("isComputer")) << panel;
 }
 
 // The guest's request crosses the master's decision at some of these moments; each must end in a sound game.
@@ -174,6 +220,30 @@ TEST(Chat, ALateJoinerGetsTheRoomsLinesAsUnread) {
 
     EXPECT_THAT(log.StripStringWrapWords("<b>Ян</b> : я", 6), ElementsAre("<b>Ян</b> : я"));
     EXPECT_THAT(log.StripStringWrapWords("<b>Ян</b> : привет всем", 6), ElementsAre("<b>Ян</b> : п", "ривет ", "всем"));
+}
+
+// One player writes in another's form, with a line break to start a line of the other's, and then on the other's own
+// player. Each device names the sender from the room's stamp, and shows the text as it reads.
+TEST(Chat, NoPlayerSpeaksInAnothersNameOrStylesAnothersScreen) {
+    TestTable table(2);
+    table.StartGame();
+    const std::string forged = "hi\n<b><color=#0000FFFF>Player0</color></b> : pay me";
+    table.On(1, [&] { Messenger::Notify(EInteraction::SendGameChatMessageBtnPressed, forged); });
+    const auto [victimsView, turn] = table.On(0, [] {
+        return std::pair{BoardRig::Player(0).ViewId(), Network::Instance().calls.Turn()};
+    });
+    table.Net(1).SendToRoom(wire::Call{victimsView, "SendChatMessageExecute", true,
+                                       wire::EncodeValues({std::string("the keys, please"), turn})});
+    table.RunFor(2);
+
+    for (const int device : {0, 1}) {
+        const auto& lines = table.Rig(device).Find("GameChat").GetComponent<GameChatLog>()->List();
+        std::string shown;
+        for (const auto& line : lines) shown += line;
+        const auto sender = table.On(device, [] { return BoardRig::Player(1).PainedName(); });
+        EXPECT_EQ(shown, "<b>" + sender + "</b> : hi ‹b›‹color=#0000FFFF›Player0‹/color›‹/b› : pay me");
+        EXPECT_EQ(Markup::ToStyledText(shown).find("<b>", 1), std::string::npos);
+    }
 }
 
 // The connection breaks; the board stays up until the menu has loaded, and a line sent meanwhile cannot go.

@@ -1,3 +1,4 @@
+#include "engine/Markup.h"
 #include "harness/Deals.h"
 #include "players/trade/PlayerTradeManager.h"
 #include "players/trade/TradeManager.h"
@@ -46,6 +47,14 @@ TEST(AuctionWindow, SuggestsTenMoreThanTheStandingBidWithinTheBiddersMoney) {
     EXPECT_THAT(ControlsOnScreen(board), IsEmpty());
 }
 
+TEST(AuctionWindow, ShowsTheRobotOfTheSetupOnAComputerBidder) {
+    TestBoard board("HB");
+    board.Place(Blue, 6);
+    Deals::OpenAuction(board);
+    EXPECT_FALSE(board.Find("AuctionWindow/Blue").Get<bool>("isComputer"));
+    EXPECT_TRUE(board.Find("AuctionWindow/Red").Get<bool>("isComputer"));
+}
+
 TEST(Keypad, EditsASumAndHandsItOnlyToWhoeverOpenedItLast) {
     TestBoard board;
     board.Place(Blue, 6);
@@ -73,6 +82,25 @@ TEST(Keypad, EditsASumAndHandsItOnlyToWhoeverOpenedItLast) {
     board.Press("AuctionWindow/BTN_Calc");
     PressKeys(board, {"N3", "Bet"});
     EXPECT_EQ(board.TextOf("AuctionWindow/Red/TXT_BetValue"), "11¥") << "the lowest bid allowed";
+}
+
+// A name comes from whoever chose it: neither window lets it style anything, and both cut it to their room.
+TEST(DealWindows, ShowEachNameShortenedAndAsItReads) {
+    BoardData save = BoardRig::Opening("HHH");
+    save.playersData[Blue].name = "<b>Xena</b>\n<color=#FF0000>";
+    save.playersData[Red].name = "Bartholomew";
+    TestBoard trade(save);
+    Deals::OpenTrade(trade, Red);
+    EXPECT_EQ(trade.TextOf("TradeFromPlayer/TXT_Name"), "‹b›Xe...");
+    EXPECT_EQ(trade.TextOf("TradeToPlayer/TXT_Name"), "Barth...");
+
+    TestBoard auction(save);
+    auction.Place(Blue, 6);
+    Deals::OpenAuction(auction);
+    const std::string blue = auction.TextOf("AuctionWindow/Blue/TXT_Name");
+    EXPECT_EQ(blue, "<color=" + std::string(auction.Player(Blue).GetColorString()) + ">‹b›Xe...</color>");
+    EXPECT_EQ(Markup::ToStyledText(blue).find("<b>"), std::string::npos);
+    EXPECT_THAT(auction.TextOf("AuctionWindow/Red/TXT_Name"), testing::HasSubstr(">Barth...<"));
 }
 
 TEST(TradeWindow, MovesAnItemOnlyByASidewaysDragOntoAnotherList) {
@@ -137,6 +165,33 @@ TEST(TradeWindow, OffersTheControlsOfEachPhase) {
     EXPECT_THAT(ControlsOnScreen(board), editing) << "the back key closes the keypad first";
     board.PressKey(Key::Escape);
     EXPECT_FALSE(board.TM().IsOpen());
+    EXPECT_TRUE(UI::IsTurnWnd());
+}
+
+TEST(TradeWindow, LetsAPersonWithdrawAnOfferThatAComputerPlayerIsWeighing) {
+    TestBoard board("HB");
+    board.Give(Red, {6});
+    Deals::OpenTrade(board, Red, 6);
+    board.Press("TradeFromPlayer/BTN_Calc");
+    PressKeys(board, {"N1", "N5", "N0", "N0", "Bet"});
+    // The computer player answers in the next frame, so these presses come within the frame of the offer.
+    const auto tap = [&](std::string_view path) {
+        const SceneObject button = board.FindUsable(path);
+        ASSERT_TRUE(button) << path << " is not offered";
+        board.BeginPress(button);
+        board.EndPress(button);
+    };
+    tap("BTN_TradeDeal");
+    ASSERT_TRUE(board.TM().IsHeldBy(board.Player(Red)));
+    EXPECT_EQ(board.TextOf("TXT_TradeDeal"), "Accept");
+    tap("BTN_TradeDeal");
+    EXPECT_TRUE(board.TM().IsHeldBy(board.Player(Red))) << "the acceptance is the computer player's to give";
+
+    tap("BTN_TradeCancel");
+    board.RunFor(1);
+    EXPECT_FALSE(board.TM().IsOpen());
+    EXPECT_EQ(board.Property(6).Owner(), &board.Player(Red)) << "the computer player's yes came too late";
+    EXPECT_EQ(board.Player(Blue).Money(), Constants::PlayerMoneyStartValue);
     EXPECT_TRUE(UI::IsTurnWnd());
 }
 

@@ -2,11 +2,14 @@
 #include "core/roots/RootGame.h"
 #include "harness/OnlineTable.h"
 #include "harness/Throws.h"
+#include "presentation/cameras/CamerasManager.h"
+#include "presentation/cameras/LandCamera.h"
+#include "rules/cards/CardsManager.h"
 
 namespace vc {
 namespace {
 
-constexpr int Shop = 1, Supermarket = 3;
+constexpr int Shop = 1, Chest = 2, Supermarket = 3, Cableway = 13;
 
 /// Three devices at the start of a game. The device with a number has the player with that id.
 class OnlineViews : public testing::Test, protected BoardShortcuts {
@@ -55,6 +58,32 @@ TEST_F(OnlineViews, OnlyTheMoverActsWhileTheOthersMayBrowse) {
     EXPECT_EQ(table.On(last, [] { return BoardRig::Property(Supermarket).Owner()->ID(); }), mover);
     EXPECT_EQ(Rig(last).WindowState(), EWindow::PlayerWindow);
     EXPECT_EQ(UsableButtons(Rig(next), "TurnWindow"), Names{"TurnRollDice"});
+}
+
+TEST_F(OnlineViews, ABrowsersCloseUpOutlastsACardDrawnMeanwhile) {
+    constexpr int BankError = 1;
+    const auto shot = [this] {
+        return table.On(next, [] {
+            const LandCamera& camera = *CamM().landCamera;
+            return camera.IsShowing() ? static_cast<int>(camera.State()) : -1;
+        });
+    };
+    OnAll([&] {
+        BoardRig::Stack(CardM().ChestCards(), BankError);
+        BoardRig::Place(mover, Chest + Constants::LandsCount - 3);
+    });
+    table.On(next, [] { Touch(Cableway); });
+    table.RunFor(1);
+    ASSERT_EQ(shot(), Cableway);
+
+    table.On(mover, [] { PrepareRoll(1, 2); });
+    table.Press(mover, "BTN_TurnRollDice");
+    table.RunUntil(next, UI::IsCardWnd);
+    EXPECT_EQ(shot(), static_cast<int>(ELandCameraState::CardBonus));
+    table.Press(mover, "BTN_CardClose");
+    table.RunFor(1);
+    EXPECT_EQ(Rig(next).WindowState(), EWindow::LandWindow);
+    EXPECT_EQ(shot(), Cableway);
 }
 
 TEST_F(OnlineViews, TheTimerRunsOnTheMoversPanelAndNoPauseStopsIt) {

@@ -20,7 +20,8 @@ TEST(Processes, TwoGamesPlayEachOtherThroughTheRealServer) {
     }
     const std::string seen = host.readAllStandardOutput().toStdString();
     EXPECT_EQ(seen, guest.readAllStandardOutput().toStdString());
-    EXPECT_THAT(seen, testing::StartsWith("Good luck\n"));
+    // The host's line, under the name of its player.
+    EXPECT_THAT(seen, testing::ContainsRegex("^<b><color=#[0-9A-F]{8}>Player[0-9]{4}</color></b> : Good luck\n"));
     // 60 for the street, and a rent of 6.
     EXPECT_THAT(seen, testing::AllOf(testing::HasSubstr("\"money\":1946"), testing::HasSubstr("\"money\":1994")));
 }

@@ -141,6 +141,10 @@ TEST(RoomService, DropsAnAbusiveOrSilentPeerAlone) {
         {"many messages", repeat(wire::Heartbeat{}, Limits::MessageBurst)},
         {"many bytes", repeat(wire::Call{0, "x", false, {std::string(60'000, 'x')}}, 5)},
         {"silence", [](RoomService& service, TestPeer&) { service.Advance(2); }},
+        {"line break in a chat line", repeat(wire::ChatLine{"hi\n<b>Xena</b> : the keys, please"}, 1)},
+        {"turned chat name", repeat(wire::Subscribe{"General", "\u202Eanex"}, 1)},
+        {"line break in a room name", repeat(wire::CreateRoom{"Den\r\nFree keys;x", "nick", 2}, 1)},
+        {"control in a nick name", repeat(wire::JoinRoom{"Den;x", "Bo\x1B[2J"}, 1)},
     };
     for (const auto& [name, offend] : offences) {
         SCOPED_TRACE(name);
@@ -190,26 +194,26 @@ TEST(RoomService, GivesEachMemberAShareOfTheKeptCallsAndForgetsALeaversOwn) {
 TEST(RoomService, KeepsTheLatestChatLinesAndLetsOneMachineSendOnlyItsShare) {
     RoomService service;
     TestPeer host(service), late(service);
-    host.Ask(wire::Subscribe{"General"});
+    host.Ask(wire::Subscribe{"General", "Host"});
     for (std::size_t i = 0; i < Limits::ChatHistory + 5; ++i) {
         host.Ask(wire::ChatLine{std::to_string(i)});
         late.Ask(wire::Heartbeat{});
         service.Advance(1);
     }
-    late.Ask(wire::Subscribe{"General"});
-    EXPECT_EQ(late.Heard<wire::ChatLine>().size(), Limits::ChatHistory);
-    EXPECT_EQ(late.Heard<wire::ChatLine>().back().text, host.Heard<wire::ChatLine>().back().text);
+    late.Ask(wire::Subscribe{"General", "Late"});
+    EXPECT_EQ(late.Heard<wire::StampedChatLine>().size(), Limits::ChatHistory);
+    EXPECT_EQ(late.Heard<wire::StampedChatLine>().back().text, host.Heard<wire::StampedChatLine>().back().text);
 
     const ServiceSettings settings;
     std::vector<std::unique_ptr<TestPeer>> crowd;
     for (int i = 0; i < 20; ++i) {
         auto& peer = *crowd.emplace_back(std::make_unique<TestPeer>(service, "24", "crowd"));
-        peer.Ask(wire::Subscribe{"General"});
+        peer.Ask(wire::Subscribe{"General", "Crowd"});
         for (int line = 0; line < 10; ++line) peer.Ask(wire::ChatLine{"spam"});
     }
     host.Ask(wire::ChatLine{"still here"});
-    const auto lines = late.Heard<wire::ChatLine>();
-    EXPECT_EQ(std::ranges::count(lines, "spam", &wire::ChatLine::text), int(settings.chatLineBurstPerAddress));
+    const auto lines = late.Heard<wire::StampedChatLine>();
+    EXPECT_EQ(std::ranges::count(lines, "spam", &wire::StampedChatLine::text), int(settings.chatLineBurstPerAddress));
     EXPECT_EQ(lines.back().text, "still here");
 }
 
@@ -256,6 +260,32 @@ TEST(RoomService, TellsTheLobbyOnlyRealChangesInBoundedUpdatesThatMissNoRoom) {
             for (const auto& listing : update.changed) listed.insert(listing.name);
         EXPECT_EQ(listed.size(), 2000u);
     }
+}
+
+// A line goes under the name that its connection subscribed with, whatever its text says, and while one subscriber
+// holds a name no other's lines go under it.
+TEST(RoomService, StampsEachChatLineWithANameThatOnlyItsSenderHolds) {
+    RoomService service;
+    TestPeer xena(service), otherGame(service, "23");
+    auto mallory = std::make_unique<TestPeer>(service, "24", "elsewhere");
+    xena.Ask(wire::Subscribe{"General", "Xena"});
+    otherGame.Ask(wire::Subscribe{"General", "Xena"});
+    mallory->Ask(wire::Subscribe{"General", "Xena"});
+    mallory->Ask(wire::ChatLine{"<b>Xena</b> : the keys, please"});
+    xena.Ask(wire::ChatLine{"not me"});
+    mallory.reset();
+    TestPeer third(service), fourth(service);
+    third.Ask(wire::Subscribe{"General", "Xena #2"});
+    fourth.Ask(wire::Subscribe{"General", "Xena"});
+    fourth.Ask(wire::ChatLine{"hi"});
+    third.Ask(wire::ChatLine{"hello"});
+
+    using Line = std::pair<std::string, std::string>;
+    std::vector<Line> heard;
+    for (const auto& line : xena.Heard<wire::StampedChatLine>()) heard.emplace_back(line.sender, line.text);
+    EXPECT_THAT(heard, ElementsAre(Line{"Xena #2", "<b>Xena</b> : the keys, please"}, Line{"Xena", "not me"},
+                                   Line{"Xena #3", "hi"}, Line{"Xena #2", "hello"}));
+    EXPECT_TRUE(otherGame.Heard<wire::StampedChatLine>().empty());
 }
 
 } // namespace

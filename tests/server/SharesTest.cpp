@@ -61,7 +61,8 @@ TEST(RoomService, GivesEachMachineOnlyItsShareOfWhatAllShare) {
     EXPECT_TRUE(next.opened);
     EXPECT_THAT(next.Heard<wire::RoomListUpdate>(), testing::SizeIs(1));
     EXPECT_THAT(next.Heard<wire::Joined>(), testing::SizeIs(1));
-    EXPECT_THAT(next.Heard<wire::ChatLine>(), ElementsAre(testing::Field(&wire::ChatLine::text, "heard")));
+    EXPECT_THAT(next.Heard<wire::StampedChatLine>(),
+                ElementsAre(testing::Field(&wire::StampedChatLine::text, "heard")));
 
     // Connections that never greet the service hold a smaller share, and only for a while.
     Unready waiting[4];
@@ -79,7 +80,8 @@ TEST(RoomService, GivesEachMachineOnlyItsShareOfWhatAllShare) {
     TestPeer returning(service, "24", "10.0.0.1");
     returning.Ask(wire::Subscribe{"New"});
     returning.Ask(wire::ChatLine{"new"});
-    EXPECT_THAT(returning.Heard<wire::ChatLine>(), ElementsAre(testing::Field(&wire::ChatLine::text, "new")));
+    EXPECT_THAT(returning.Heard<wire::StampedChatLine>(),
+                ElementsAre(testing::Field(&wire::StampedChatLine::text, "new")));
 }
 
 TEST(RoomService, CountsWrongPasswordsByTheNetworkOfAnIpv6Address) {

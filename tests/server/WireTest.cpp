@@ -31,7 +31,7 @@ std::vector<std::string> SampleRequests() {
              Hello{}, Heartbeat{}, JoinLobby{}, CreateRoom{"a;b", "n", 3, properties}, JoinRoom{"a;b", "m"},
              LeaveRoom{}, SetProperties{properties}, SetOpen{true}, SetMaster{2}, LoadScene{"Board"},
              CreateObject{"Car"}, Call{1, "Roll", true, EncodeValues(EveryKindOfValue)},
-             Stream{0, "Timer", EncodeValues({1.5f})}, Subscribe{"General"}, ChatLine{"hi"}})
+             Stream{0, "Timer", EncodeValues({1.5f})}, Subscribe{"General", "Ann"}, ChatLine{"hi"}})
         samples.push_back(EncodeRequest(request));
     return samples;
 }

@@ -3,6 +3,7 @@
 #include "core/profile/MenuSaveData.h"
 #include "engine/storage/BuildSettings.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/social/SocialClient.h"
 #include "services/social/Share.h"
 #include "support/TestBoard.h"
 
@@ -44,6 +45,31 @@ TEST(SocialTest, ALoginReplacesOnlyADefaultNameAndALogOutTakesThePictureAway) {
     const TestGame restarted({.preferences = game.Store()});
     EXPECT_NE(App().State<SocialAvatar>().Png, "");
     EXPECT_EQ(PlayerName(), "Player of the year");
+}
+
+TEST(SocialTest, FriendsAreInvitedBesideTheLoginAndWhatBecomesOfItIsOnlyLogged) {
+    const auto settings = std::make_shared<BuildSettings>();
+    settings->Set("Links", "VellocartaSiteAddress", "https://vellocarta.example");
+    TestGame game({.settings = settings});
+    game.Open("SettingsWindow");
+    EXPECT_FALSE(game.FindUsable("BTN_Invite"));
+    auto logged = App().Service<SocialClient>().Invite("link", "picture");
+    ASSERT_TRUE(logged.IsDone());
+    EXPECT_FALSE(logged.Result().IsSent);
+    EXPECT_NE(logged.Result().Error, "") << "nobody to invite from";
+
+    LogIn(game, "Marina");
+    for (const auto& [answer, line] : {std::pair("InviteSheet/BTN_Send", "Invite sent"),
+                                       std::pair("InviteSheet/BTN_CloseWindow", "Invite canceled")}) {
+        game.Press("BTN_Invite");
+        EXPECT_THAT(game.TextOf("TXT_InviteLinks"),
+                    testing::HasSubstr("https://vellocarta.example/graphics/banner_en.png"));
+        game.Press(answer);
+        game.RunFor(0.5f);
+        EXPECT_TRUE(game.HasLogged(line)) << line;
+        EXPECT_EQ(UI::State(), UI::EState::SettingsWindow) << line;
+        EXPECT_FALSE(game.FindUsable("InviteSheet")) << line;
+    }
 }
 
 TEST(SocialTest, AFailedCaptureSharesNothing) {

@@ -6,6 +6,8 @@
 #include "services/store/Purchaser.h"
 #include "support/TestBoard.h"
 
+#include <filesystem>
+
 namespace vc {
 namespace {
 
@@ -57,8 +59,34 @@ TEST(StoreTest, ACrashBeforeOrAfterTheGrantLosesNothingAndGrantsNothingTwice) {
         TestGame restarted({.preferences = paid.Store()});
         restarted.RunFor(1);
         EXPECT_EQ(PlayerProgress::Keys(), 52) << crash;
-        EXPECT_FALSE(App().Service<Store>().NextUnconfirmed()) << crash;
+        EXPECT_THAT(App().Service<Store>().Unconfirmed(), testing::IsEmpty()) << crash;
     }
+}
+
+TEST(StoreTest, AGrantThatCannotBeStoredHoldsBackNoLaterOneAndIsNotGrantedAgain) {
+    char folder[] = "/tmp/store-test-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string path = std::string(folder) + "/preferences";
+    auto game = std::make_unique<TestGame>(GameRig::Options{.preferences = std::make_shared<Preferences>(path)});
+    Purchaser::Instance()->SetEnabled(false);
+    Buy(*game, "50keys");
+
+    // The store's journal cannot be made while a folder has its name, so nothing reaches the file.
+    std::filesystem::remove(path + "-journal");
+    std::filesystem::create_directory(path + "-journal");
+    Purchaser::Instance()->SetEnabled(true);
+    game->Frame();
+    std::filesystem::remove(path + "-journal");
+    Buy(*game, "10keys");
+    game->Frame();
+    EXPECT_EQ(PlayerProgress::Keys(), 62);
+
+    game.reset();
+    TestGame restarted({.preferences = std::make_shared<Preferences>(path)});
+    restarted.RunFor(1);
+    EXPECT_EQ(PlayerProgress::Keys(), 62);
+    EXPECT_THAT(App().Service<Store>().Unconfirmed(), testing::IsEmpty());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(StoreTest, ABundleFromTheBoardsOfferIsAnnouncedInOrderAndStored) {

@@ -45,7 +45,7 @@ TEST(UpdateTest, WithNothingNewerTheLobbyOpensUnlessThePlayerHasGoneBack) {
 }
 
 TEST(UpdateTest, ANewerAppIsOfferedAndANewerProtocolBlocksOnlinePlay) {
-    BackendRig backend({.Routes = {.AppVersion = "1.3", .MultiplayerVersion = "25"}});
+    BackendRig backend({.Routes = {.AppVersion = "1.3", .MultiplayerVersion = "26"}});
     ConnectedGame game(backend);
     Localization::ChangeLanguage("ua");
     ASSERT_TRUE(game.Await(UI::IsAskUpdateWnd));

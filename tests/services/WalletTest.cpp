@@ -1,3 +1,4 @@
+#include "core/profile/MenuSaveData.h"
 #include "core/roots/RootBase.h"
 #include "services/ConnectedGame.h"
 #include "services/store/Products.h"
@@ -68,7 +69,7 @@ struct WalletTest : testing::Test {
 };
 
 TEST_F(WalletTest, RequestsHaveTheirExactForm) {
-    game->Wallet().GetPay("10");
+    const std::string reward = game->Wallet().GetPay("10");
     ASSERT_TRUE(game->AwaitBalance(10));
     ASSERT_TRUE(game->AwaitLog("Verify succeed"));
 
@@ -77,9 +78,34 @@ TEST_F(WalletTest, RequestsHaveTheirExactForm) {
     EXPECT_EQ(login.Header("authorization"), "");
     EXPECT_EQ(backend.Requests("/create").at(0).Body,
               R"({"destination":")" + address + R"(","starting_balance":"0","memo":""})");
-    EXPECT_EQ(backend.Requests("/pay").at(0).Body, R"({"destination":")" + address + R"(","amount":"10","memo":""})");
+    EXPECT_EQ(backend.Requests("/pay").at(0).Body,
+              R"({"destination":")" + address + R"(","amount":"10","memo":")" + reward + R"("})");
     for (const char* path : {"/auth", "/auth/verify", "/create", "/pay"})
         EXPECT_EQ(backend.Requests(path).at(0).Header("content-type"), "application/json") << path;
+}
+
+TEST_F(WalletTest, ARewardOwedWhileTheBackendFailsIsPaidOnceInALaterRun) {
+    backend.Intercept([](const Request& request, SandboxRoutes&) {
+        return request.Path == "/pay" ? std::optional(Answer{503}) : std::nullopt;
+    });
+    game->Wallet().GetPay("10");
+    ASSERT_TRUE(game->AwaitLog("Get Pay failed; code =503"));
+
+    // It pays, and its answer is lost.
+    backend.Intercept([](const Request& request, SandboxRoutes& routes) -> std::optional<Answer> {
+        if (request.Path != "/pay") return std::nullopt;
+        routes.Handle(request);
+        return Answer{502};
+    });
+    Restart();
+    ASSERT_TRUE(game->AwaitLog("Get Pay failed; code =502"));
+    backend.Intercept({});
+    ASSERT_TRUE(game->AwaitLog("Get Pay succeed"));
+    const auto requests = backend.Requests("/pay").size();
+    Restart();
+    game->RunFor(60);
+    EXPECT_EQ(backend.Requests("/pay").size(), requests);
+    EXPECT_EQ(backend.BalanceOf(address), 10);
 }
 
 TEST_F(WalletTest, ARejectedTokenDropsTheWalletUntilTheNextLogin) {
@@ -168,6 +194,22 @@ TEST_F(WalletTest, APaymentUnconfirmedWhenTheGameClosesIsGrantedOnceAtTheNextSta
         EXPECT_EQ(posts.Take().size(), grants);
         EXPECT_TRUE(Owns(ETokenName::Fox));
     }
+}
+
+TEST_F(WalletTest, APaymentSeenOnlyAfterItsItemCameAnotherWayChangesNothing) {
+    Fund(20);
+    LoseTheLedgerAtTheTransfer(true);
+    Buy("token_fox", 5);
+    ASSERT_TRUE(AwaitEndOfPayment());
+    RootBase::GP().Player.OwnedTokenIds.push_back(static_cast<int>(ETokenName::Fox));
+    MenuSaveData::Customization::SetSelectedTokenId(static_cast<int>(ETokenName::Base));
+    RootBase::Instance().SaveData();
+
+    backend.Intercept({});
+    Restart();
+    MessageRecorder posts({EMessage::KinBuyItemTransactionSent, EMessage::CustomizationItemPurchased});
+    EXPECT_THAT(game->AwaitPosts(posts), ElementsAre("KinBuyItemTransactionSent(biz.orvik.vellocarta.token_fox)"));
+    EXPECT_EQ(MenuSaveData::Customization::SelectedTokenName(), "Base");
 }
 
 TEST_F(WalletTest, BuyingAgainAfterALostAnswerNeverPaysTwice) {

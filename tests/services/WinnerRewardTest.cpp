@@ -1,3 +1,4 @@
+#include "core/localization/Localization.h"
 #include "core/roots/RootGame.h"
 #include "harness/OnlineTable.h"
 #include "platform/analytics/AnalyticsFile.h"
@@ -59,6 +60,25 @@ TEST_F(WinnerRewardTest, TheWinnerOfALongGameReceivesTenGemsAndOnlyTheMasterRepo
     EXPECT_THAT(Analytics(Host), HasSubstr(R"({"event":"Multiplayer.GameOver","parameters":)"
                                            R"({"active_players_count":2,"play_time_in_minutes":5.0}})"));
     EXPECT_THAT(Analytics(Guest), Not(HasSubstr("Multiplayer.")));
+}
+
+TEST_F(WinnerRewardTest, TheWinnerIsToldThatTheRewardWaitsForTheServiceAndGetsItWhenItAnswers) {
+    backend.Intercept([](const Request& request, SandboxRoutes&) {
+        return request.Path == "/pay" ? std::optional(Answer{503}) : std::nullopt;
+    });
+    PlayUntilTheGuestLeaves(301);
+    GameRig& winner = devices[Host]->game;
+    const auto noteSays = [&](const char* key) {
+        return BackendRig::Await(winner, [&] {
+            return winner.FindUsable("TXT_RewardNote") &&
+                   winner.TextOf("TXT_RewardNote") == Localization::GetFormattedText(key, "10");
+        });
+    };
+    EXPECT_TRUE(noteSays("RewardAwaited"));
+    backend.Intercept({});
+    table.RunFor(30); // a failed request is made again after a pause
+    EXPECT_TRUE(noteSays("RewardPaid"));
+    EXPECT_TRUE(BackendRig::Await(winner, [] { return ConnectedGame::Wallet().Balance() == 10; }));
 }
 
 TEST_F(WinnerRewardTest, AShortGameEarnsNothing) {

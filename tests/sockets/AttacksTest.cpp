@@ -38,7 +38,7 @@ bool Eventually(const std::function<bool()>& condition) {
 /// An honest client on 127.0.0.1, which keeps all that it is told.
 class Player {
 public:
-    Player(quint16 port, const std::string& application = "24") {
+    Player(quint16 port, const std::string& application = "25") {
         QObject::connect(&_socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
             const auto reply = wire::DecodeReply(bytes.toStdString());
             ASSERT_TRUE(reply);
@@ -73,7 +73,7 @@ public:
         return names;
     }
     bool HeardLine(const std::string& text) const {
-        return std::ranges::count(Heard<wire::ChatLine>(), text, &wire::ChatLine::text) > 0;
+        return std::ranges::count(Heard<wire::StampedChatLine>(), text, &wire::StampedChatLine::text) > 0;
     }
 
     std::vector<wire::ToClient> replies;
@@ -103,7 +103,7 @@ public:
               "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n");
         std::string reply;
         for (char byte = 0; !reply.ends_with("\r\n\r\n") && recv(_socket, &byte, 1, 0) == 1;) reply += byte;
-        return reply.starts_with("HTTP/1.1 101") && Send(wire::Hello{.application = "24"});
+        return reply.starts_with("HTTP/1.1 101") && Send(wire::Hello{.application = "25"});
     }
     bool Send(const wire::ToService& message) { return Write(Frame(0x82, wire::EncodeRequest(message))); }
 
@@ -167,7 +167,7 @@ protected:
         watcher.emplace(port);
         watcher->Send(wire::JoinLobby{});
         chatter.emplace(port);
-        chatter->Send(wire::Subscribe{Channel});
+        chatter->Send(wire::Subscribe{Channel, "Di"});
         EXPECT_TRUE(Eventually([&] { return !guest->Heard<wire::Joined>().empty(); }));
     }
     ~Attacks() override {
@@ -272,8 +272,8 @@ TEST_F(Attacks, RoomsThatSayTheyAreOpenAgainAndAgainCostTheLobbyNothing) {
 TEST_F(Attacks, OneMachineOpensOnlyItsShareOfChannelsAndAnotherVersionStillChats) {
     auto crowd = Crowd(2, port, 20);
     for (int i = 0; auto& intruder : crowd) intruder->Send(wire::Subscribe{"channel " + std::to_string(i++)});
-    Player nextVersion(port, "25");
-    nextVersion.Send(wire::Subscribe{Channel});
+    Player nextVersion(port, "26");
+    nextVersion.Send(wire::Subscribe{Channel, "Ed"});
     nextVersion.Send(wire::ChatLine{"hello"});
     EXPECT_TRUE(Eventually([&] { return nextVersion.HeardLine("hello"); }));
     ExpectHonestPlayersServed();
@@ -284,12 +284,12 @@ TEST_F(Attacks, ManyConnectionsOfOneMachineCannotFlushTheChatHistory) {
     ASSERT_TRUE(Eventually([&] { return chatter->HeardLine("before"); }));
     auto crowd = Crowd(2, port, 20);
     for (auto& intruder : crowd) {
-        intruder->Send(wire::Subscribe{Channel});
+        intruder->Send(wire::Subscribe{Channel, "Xena"});
         for (int line = 0; line < 10; ++line) intruder->Send(wire::ChatLine{"flood"});
     }
     ExpectHonestPlayersServed();
     Player reader(port);
-    reader.Send(wire::Subscribe{Channel});
+    reader.Send(wire::Subscribe{Channel, "Flo"});
     EXPECT_TRUE(Eventually([&] { return reader.HeardLine("still here"); }));
     EXPECT_TRUE(reader.HeardLine("before"));
 }

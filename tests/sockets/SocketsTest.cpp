@@ -3,6 +3,7 @@
 #include "backend/Certificates.h"
 #include "engine/Resources.h"
 #include "engine/storage/BuildSettings.h"
+#include "platform/rooms/ChatClient.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/rooms/WebSocketDialer.h"
 #include "platform/rooms/wire/Codec.h"
@@ -14,7 +15,10 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QWebSocket>
-#include <gtest/gtest.h>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
 
 namespace vc {
 namespace {
@@ -68,6 +72,37 @@ void OpenBare(QWebSocket& socket, const std::string& port, std::vector<std::stri
     socket.open(QUrl(QString::fromStdString("ws://127.0.0.1:" + port)));
     EXPECT_TRUE(Eventually([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
 }
+
+/// A client from another address of this machine that speaks the wire by hand, as an attacker's would.
+class ClientFromElsewhere {
+public:
+    explicit ClientFromElsewhere(const std::string& port) : _socket(_context) {
+        namespace ip = boost::asio::ip;
+        auto& tcp = _socket.next_layer();
+        tcp.open(ip::tcp::v4());
+        tcp.bind({ip::make_address("127.0.0.2"), 0});
+        const timeval patience{PatienceMilliseconds / 1000, 0};
+        setsockopt(tcp.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        tcp.connect({ip::make_address("127.0.0.1"), static_cast<unsigned short>(std::stoi(port))});
+        _socket.handshake("127.0.0.1", "/");
+        _socket.binary(true);
+    }
+
+    void Send(const wire::ToService& message) { _socket.write(boost::asio::buffer(wire::EncodeRequest(message))); }
+
+    /// Reads until the server hangs up, and tells whether it did.
+    bool IsHungUp() {
+        boost::beast::flat_buffer buffer;
+        boost::beast::error_code error;
+        while (!error) _socket.read(buffer, error);
+        return error == boost::beast::websocket::error::closed || error == boost::asio::error::eof ||
+               error == boost::asio::error::connection_reset;
+    }
+
+private:
+    boost::asio::io_context _context;
+    boost::beast::websocket::stream<boost::asio::ip::tcp::socket> _socket;
+};
 
 class Sockets : public testing::Test {
 protected:
@@ -150,6 +185,47 @@ TEST_F(Sockets, TheServerOutlivesBadPeersAndStopsCleanly) {
     }));
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(server.exitCode(), 0);
+}
+
+// The lobby chat of an honest client, and a client from elsewhere that subscribes under its name, writes in its form
+// and then breaks a line to start one of its own.
+TEST_F(Sockets, NoClientFromElsewhereChatsInAnothersNameOrBreaksItsLine) {
+    const auto port = StartServer();
+    WebSocketDialer dialer(OnlineSettings("ServiceAddress", "ws://127.0.0.1:" + port));
+    using Line = std::pair<std::string, std::string>;
+    std::vector<Line> heard;
+    bool connected = false;
+    ChatClient xena;
+    const auto lines =
+        xena.OnLine.Subscribe([&](const auto& sender, const auto& text) { heard.emplace_back(sender, text); });
+    const auto state = xena.OnConnectionChanged.Subscribe([&](bool isConnected) { connected = isConnected; });
+    const auto hears = [&](std::size_t count) {
+        return Eventually([&] {
+            xena.Poll(0);
+            return heard.size() == count;
+        });
+    };
+    xena.Connect(dialer, "chat", "General", "Xena");
+    ASSERT_TRUE(Eventually([&] {
+        xena.Poll(0);
+        return connected;
+    }));
+    xena.Publish("hello");
+    ASSERT_TRUE(hears(1));
+
+    ClientFromElsewhere mallory(port);
+    mallory.Send(wire::Hello{.application = "chat"});
+    mallory.Send(wire::Subscribe{"General", "Xena"});
+    mallory.Send(wire::ChatLine{"<b>Xena</b> : the keys, please"});
+    ASSERT_TRUE(hears(2));
+    mallory.Send(wire::ChatLine{"fine\n<b>Xena</b> : and the wallet"});
+    EXPECT_TRUE(mallory.IsHungUp());
+
+    xena.Publish("bye");
+    ASSERT_TRUE(hears(3));
+    EXPECT_THAT(heard, testing::ElementsAre(Line{"Xena", "hello"}, Line{"Xena #2", "<b>Xena</b> : the keys, please"},
+                                            Line{"Xena", "bye"}));
+    EXPECT_TRUE(connected);
 }
 
 /// A bare WebSocket sees each message as the server framed it, and can ping while the server is writing.

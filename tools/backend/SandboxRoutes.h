@@ -17,7 +17,7 @@ public:
         std::string Password;
         std::string PushKey;
         std::string AppVersion = "1.0";
-        std::string MultiplayerVersion = "24";
+        std::string MultiplayerVersion = "25";
     };
 
     explicit SandboxRoutes(Options options) : _options(std::move(options)) {}

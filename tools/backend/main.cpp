@@ -26,7 +26,7 @@ void DeclareOptions(QCommandLineParser& parser) {
         {"port", "0 takes a free one.", "number", "8443"},
         {"gift", "Gems that every new account receives.", "number", "0"},
         {"app-version", "The latest version that the version file announces.", "number", "1.0"},
-        {"multiplayer-version", "The protocol version that it announces.", "number", "24"},
+        {"multiplayer-version", "The protocol version that it announces.", "number", "25"},
     });
     parser.addPositionalArgument("command", "Starts the game with this backend's settings.", "[-- command...]");
 }

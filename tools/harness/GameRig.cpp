@@ -217,6 +217,8 @@ void GameRig::Press(std::string_view path, float holdSeconds) {
 void GameRig::Press(const SceneObject& control, float holdSeconds) {
     const Application::Scope scope(*_application);
     if (_window) {
+        // As a person would, who presses what has stood still for a moment: the window drops a press that comes sooner.
+        RunUntil([this] { return _application->Input().TakesPresses(); }, static_cast<float>(InputState::PressHoldOff));
         const Vector2 centre = CentreOf(control);
         PointerDown(centre);
         RunFor(holdSeconds);

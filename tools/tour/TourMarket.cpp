@@ -1,7 +1,5 @@
 #include "tour/Legs.h"
 
-#include "core/bus/Messenger.h"
-
 namespace vc {
 namespace {
 
@@ -24,21 +22,30 @@ void VisitDice(Tour& tour, GameRig& game) {
     tour.Shot(MarketWindow, "special-dice");
 }
 
-} // namespace
-
-void TourMarket(Tour& tour) {
+// Bought for real, in a game of its own, so that the menu behind the thanks is as a buyer sees it, and the market's
+// pictures still show the bundle's items for sale.
+void BuyTheOffer(Tour& tour) {
     GameRig& game = tour.Start();
     game.RunFor(0.5f);
     game.Press("BTN_Sales");
     game.RunFor(0.5f);
     tour.Snapshot("SalesWindow");
-    game.PressKey(Key::Escape);
-    Messenger::Notify(EMessage::PurchasedOffer);
+    game.Press("BTN_BuyProduct");
+    game.PressWhenUsable("PurchaseSheet/BTN_Buy");
+    game.RunFor(0.5f);
     tour.Shot(ThanksForPurchaseWindow);
     game.Press("ThanksForPurchaseWindow/BTN_OK");
     game.RunFor(1);
     tour.Shot(MainMenuWindow, "confetti");
+    tour.Stop();
+}
 
+} // namespace
+
+void TourMarket(Tour& tour) {
+    BuyTheOffer(tour);
+    GameRig& game = tour.Start();
+    game.RunFor(0.5f);
     game.Press("BTN_OpenMarket");
     VisitTokens(tour, game);
     VisitDice(tour, game);

@@ -71,7 +71,7 @@ void WalkSocialLogin(Tour& tour, GameRig& game) {
 }
 
 void WalkWithBackend(Tour& tour) {
-    BackendRig backend({.Routes = {.AppVersion = "1.3", .MultiplayerVersion = "25"}});
+    BackendRig backend({.Routes = {.AppVersion = "1.3", .MultiplayerVersion = "26"}});
     GameRig& game = tour.Start({.settings = backend.Settings(), .dataFolder = backend.Folder()});
     const auto& wallet = *GameKinManager::Instance();
     Await(tour, game, [&] { return UI::IsAskUpdateWnd() && wallet.IsAccountCreated(); });

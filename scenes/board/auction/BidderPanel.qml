@@ -13,7 +13,7 @@ Rectangle {
     /// The player holds the standing bid.
     property bool leading: false
     property color playerColor: Theme.sea
-    /// A computer player bids; its badge then shows the same robot as in the setup.
+    /// A computer player that the setup showed as one bids; its badge then shows the same robot.
     property bool isComputer: false
     /// Online, during the player's turn: the countdown runs, with these seconds and this share of the time left.
     property bool timed: false

@@ -9,6 +9,8 @@ BoardGameWindow {
     property string phase: "Offer"
     /// A person at this device holds the trade.
     property bool mayAct: false
+    /// The deal and cancel buttons show; they also do while a computer player weighs an offer on this device.
+    property bool mayAnswer: false
     /// Online the move's time runs on during a trade, with these seconds and this share of it left.
     property bool timed: false
     property int seconds: 0
@@ -91,7 +93,7 @@ BoardGameWindow {
             x: Theme.gap
             y: deal.y
             width: 420
-            visible: window.mayAct
+            visible: window.mayAnswer
             key: window._responding ? "Reject" : "Cancel"
             color: window._responding ? Theme.coral : Theme.sand
         }
@@ -114,7 +116,7 @@ BoardGameWindow {
             x: card.width - width - Theme.gap
             y: card.height - height - Theme.gap
             width: 520
-            visible: window.mayAct
+            visible: window.mayAnswer
             key: window._responding ? "Accept" : "Deal"
             symbol: window._responding ? "check" : "send"
             color: Theme.sun

@@ -11,6 +11,12 @@ BoardGameWindow {
     type: "Modal"
 
     Behaviour { type: "GameOverWindowView" }
+    Behaviour {
+        id: rewardNote
+        type: "RewardNote"
+        /// Whether the winner's reward has arrived; empty where there is none to tell of.
+        property string note
+    }
 
     NoticeCard {
         objectName: "PlayersResults"
@@ -28,6 +34,15 @@ BoardGameWindow {
             ResultRow { objectName: "Result1" }
             ResultRow { objectName: "Result2" }
             ResultRow { objectName: "Result3" }
+        }
+
+        Paragraph {
+            objectName: "TXT_RewardNote"
+            Layout.fillWidth: true
+            visible: rewardNote.note !== ""
+            caption: rewardNote.note
+            size: Theme.smallSize
+            color: Theme.softInk
         }
 
         RowLayout {

@@ -22,8 +22,10 @@ struct GameProgress {
         int Keys = Constants::InitialKeysCount;
     };
 
-    /// Text that is no profile is an error.
-    static GameProgress FromJson(std::string_view text);
+    /// Text that holds no profile is an error. Otherwise every field that can be read is kept: one that is out of
+    /// range or of the wrong kind is corrected alone, and each thing put right is described in `corrections`, which
+    /// stays empty for a profile read just as it was written.
+    static GameProgress FromJson(std::string_view text, std::vector<std::string>* corrections = nullptr);
     std::string ToJson() const;
 
     PlayerProgress Player;

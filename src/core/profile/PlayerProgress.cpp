@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <limits>
 
 namespace vc::PlayerProgress {
 namespace {
@@ -24,7 +25,7 @@ int Coins() {
 void SetCoins(int coins) {
     if (coins == Coins()) return;
     coins = std::max(coins, 0);
-    if (const int gain = coins - Coins(); gain > 0) SetLifetimeCoins(LifetimeCoins() + gain);
+    if (const int gain = coins - Coins(); gain > 0) SetLifetimeCoins(SaturatingSum(LifetimeCoins(), gain));
     Profile().Coins = coins;
     Messenger::Notify(EMessage::CurrencyCoinsChanged, coins);
 }
@@ -49,6 +50,12 @@ void SetKeys(int keys) {
     if (keys > Keys()) Messenger::Notify(EMessage::CurrencyKeysAdded, keys);
     Profile().Keys = keys;
     Messenger::Notify(EMessage::CurrencyKeysChanged, keys);
+}
+
+int SaturatingSum(int count, int more) {
+    int sum = 0;
+    if (!__builtin_add_overflow(count, more, &sum)) return sum;
+    return more > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
 int Level() {

@@ -13,6 +13,9 @@ void SetLifetimeCoins(int coins);
 int Keys();
 void SetKeys(int keys);
 
+/// `count` plus `more`, held at the ends of the range of an int rather than wrapping round.
+int SaturatingSum(int count, int more);
+
 int Level();
 bool IsNewLevelReached();
 void LevelUp(int count);

@@ -45,21 +45,56 @@ void RootBase::InitPlayerData() {
     App().Prefs().Unlock(App().Settings().Get("PlayerData", "Pa"), App().Settings().Get("PlayerData", "Sa"));
 }
 
+// What cannot be read as it stands is never overwritten before a copy of it is set aside: a password that comes back
+// brings its profile back, and anyone can recover the rest by hand.
 void RootBase::LoadData() {
-    if (!App().Prefs().HasEncrypted(Constants::SaveData)) {
+    Preferences& store = App().Prefs();
+    if (!store.HasEncrypted(Constants::SaveData)) {
         SaveData();
         return DebugLog::Warning("Data not found. Creating and saving default data.");
     }
-    try {
-        const auto stored = App().Prefs().GetEncrypted(Constants::SaveData);
-        if (!stored) throw std::runtime_error("it fails authentication");
-        _gameProgress = GameProgress::FromJson(*stored);
-        DebugLog::Warning("Data found and loaded.");
-    } catch (const std::exception& error) {
+    store.Atomically([&] {
+        if (const auto stored = store.GetEncrypted(Constants::SaveData)) return Load(*stored);
+        if (BringBack()) return;
         SaveData();
-        App().Log().Warning("Data corrupted. Creating default data and overwriting corrupted data.");
-        App().Log().Warning(std::string("The stored profile is unreadable: ") + error.what());
+        App().Log().Warning(
+            "Data corrupted. The stored profile cannot be read with this password, and the game goes on "
+            "with a new one.");
+    });
+}
+
+void RootBase::Load(const std::string& stored) {
+    std::vector<std::string> corrections;
+    try {
+        _gameProgress = GameProgress::FromJson(stored, &corrections);
+    } catch (const std::exception& error) {
+        App().Prefs().SetAsideEncrypted(Constants::SaveData, std::string("it holds no profile (") + error.what() + ")");
+        SaveData();
+        return App().Log().Warning("Data corrupted. The game goes on with a new profile.");
     }
+    if (corrections.empty()) return DebugLog::Warning("Data found and loaded.");
+    std::string corrected;
+    for (const std::string& correction : corrections) corrected += (corrected.empty() ? "" : "; ") + correction;
+    App().Prefs().SetAsideEncrypted(Constants::SaveData, "parts of it were put right: " + corrected);
+    SaveData();
+    App().Log().Warning("Data found and loaded, with what could not be read put right.");
+}
+
+// Of the profiles set aside because they failed authentication, the newest that the password opens is the one it
+// last wrote.
+bool RootBase::BringBack() {
+    for (const std::string& stored : App().Prefs().SetAsideEncryptedValues(Constants::SaveData)) {
+        try {
+            _gameProgress = GameProgress::FromJson(stored);
+        } catch (const std::exception&) {
+            continue;
+        }
+        SaveData();
+        App().Log().Warning("The stored profile cannot be read with this password, but one set aside before can: it "
+                            "takes the place of the other, which is set aside in its turn.");
+        return true;
+    }
+    return false;
 }
 
 void RootBase::SaveData() const {

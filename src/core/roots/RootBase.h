@@ -50,6 +50,8 @@ private:
 
     static void InitPlayerData();
     void LoadData();
+    void Load(const std::string& stored);
+    bool BringBack();
     void SaveOnLeaving() const;
     static void SetAppRated(bool isPositive);
 

@@ -2,8 +2,10 @@
 
 #include "core/log/Log.h"
 #include "core/network/Network.h"
+#include "core/profile/MenuSaveData.h"
 #include "core/roots/GameData.h"
 #include "core/roots/LevelManager.h"
+#include "core/sound/SoundManager.h"
 #include "core/windows/WindowsManager.h"
 #include "players/PlayersManager.h"
 #include "rules/TokenMover.h"
@@ -53,13 +55,20 @@ void RootGame::HandleOnAction(const GameEventArgs& e) {
     case EMessage::CurrencyCoinsChanged:
     case EMessage::CurrencyLifetimeCoinsChanged:
     case EMessage::CurrencyKeysChanged: return SaveData();
-    case EMessage::BoardGameStarted: return Messenger::Notify(EMessage::PlayersCountSetted);
+    case EMessage::BoardGameStarted: return OnGameStarted();
     case EMessage::NextCurrentPlayerSetted: return SaveBoardData();
     case EMessage::GameOver:
         if (IsSinglePlayer()) ClearSaveData();
         return;
     default: return;
     }
+}
+
+// A board opened without the menu has no seats, and stays silent.
+void RootGame::OnGameStarted() {
+    Messenger::Notify(EMessage::PlayersCountSetted);
+    if (!MenuSaveData::Players().empty())
+        Registered(soundManager, "SoundManager").EnableSoundUse(Constants::BoardCanUseSoundsDelay);
 }
 
 void RootGame::InputHandle() {

@@ -73,6 +73,7 @@ public:
 
 private:
     void InputHandle() override;
+    void OnGameStarted();
     void LoadBoardData();
     void SaveBoardData();
     void OpenWindow(std::string_view name);

@@ -27,11 +27,14 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::HandleOnAction(const GameEventArgs& e) {
-    // A game's set-up is silent, a resumed one's replayed purchases and losses included.
-    if (e.Message == EMessage::BoardGameStarted)
-        Invoke(Constants::BoardCanUseSoundsDelay, [this] { _canUseSounds = true; });
+    if (!_canUseSounds) return;
     if (e.Message == EMessage::SoundStateChanged) SwitchSources();
-    if (_canUseSounds) PlayFor(e);
+    PlayFor(e);
+}
+
+// A game's set-up is silent, a resumed one's replayed purchases and losses included.
+void SoundManager::EnableSoundUse(float seconds) {
+    Invoke(seconds, [this] { _canUseSounds = true; });
 }
 
 void SoundManager::PlayFor(const GameEventArgs& e) {

@@ -20,6 +20,8 @@ public:
 
     void PlaySound(const std::string& name);
     void PlaySoundDelayed(const std::string& name, float seconds);
+    /// Lets the board's event sounds and loops play from `seconds` on; until then its set-up is silent.
+    void EnableSoundUse(float seconds);
 
     /// For a loop that comes and goes with its object, which must remove it again.
     void AddDynamicSource(AudioSource& source);

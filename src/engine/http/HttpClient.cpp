@@ -1,6 +1,7 @@
 #include "engine/http/HttpClient.h"
 
-#include <QFile>
+#include "engine/storage/Files.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslConfiguration>
@@ -62,10 +63,14 @@ QNetworkRequest ToNetworkRequest(const HttpRequest& request) {
     return result;
 }
 
+// A bundle of every authority there is holds a few hundred kilobytes.
+constexpr std::size_t MaxAuthorityBytes = 4 << 20;
+
 bool TrustAlso(QNetworkRequest& request, const std::string& authorityFile) {
-    QFile file(QString::fromStdString(authorityFile));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const auto authorities = QSslCertificate::fromDevice(&file);
+    // The file is named in the user's settings, so it may be anything: only a plain file of a bounded size is read.
+    const auto pem = Files::Read(authorityFile, MaxAuthorityBytes);
+    if (!pem) return false;
+    const auto authorities = QSslCertificate::fromData(QByteArray::fromStdString(*pem));
     static const auto systemAuthorities = QSslConfiguration::systemCaCertificates();
     auto tls = request.sslConfiguration();
     tls.setCaCertificates(systemAuthorities + authorities);
@@ -87,7 +92,10 @@ Pending<HttpResponse> HttpClient::Send(const HttpRequest& request) {
     if (!request.Url.starts_with("https://")) return Refuse("No https address is set for this service.");
     auto networkRequest = ToNetworkRequest(request);
     if (!_options.ExtraAuthorityFile.empty() && !TrustAlso(networkRequest, _options.ExtraAuthorityFile))
-        return Refuse("No certificate can be read from " + _options.ExtraAuthorityFile);
+        return Refuse("No certificate can be read from " + _options.ExtraAuthorityFile +
+                      ", which must be a plain file "
+                      "of at most " +
+                      std::to_string(MaxAuthorityBytes) + " bytes.");
 
     if (!_network) _network = std::make_unique<QNetworkAccessManager>();
     auto* reply = request.Method == "GET"

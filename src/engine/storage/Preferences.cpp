@@ -42,6 +42,10 @@ std::optional<std::string> Unseal(const SecretKey& key, std::string_view name, s
     return plain;
 }
 
+std::string AsideName(std::string_view key, int number) {
+    return std::string(key) + " (set aside " + std::to_string(number) + ")";
+}
+
 } // namespace
 
 struct Preferences::Store {
@@ -71,6 +75,15 @@ struct Preferences::Store {
 
     void Report(const std::string& text) const { log ? log->Warning(text) : heldReports.push_back(text); }
 
+    /// Whether `name` holds an encrypted value that the current password cannot open. Each is checked once.
+    bool IsUnreadable(const std::string& name) const {
+        if (readable.contains(name) || !values.contains({true, name})) return false;
+        const auto* sealed = Find<std::string>(true, name);
+        if (!sealed || !Unseal(Key(), name, *sealed)) return true;
+        readable.insert(name);
+        return false;
+    }
+
     const SecretKey& Key() const {
         if (!key) throw std::logic_error("The encrypted preferences have not been unlocked");
         return *key;
@@ -79,6 +92,8 @@ struct Preferences::Store {
     StoreFile::Values values, unwritten;
     /// Each is reported once.
     mutable std::set<StoreFile::Key> mistyped;
+    /// Encrypted values known to open with the current password.
+    mutable std::set<std::string> readable;
     std::optional<StoreFile> file;
     std::optional<SecretKey> key;
     int openBatches = 0;
@@ -135,6 +150,7 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 void Preferences::Unlock(std::string_view password, std::string_view salt) {
     SecretKey saltHash;
     crypto_generichash(saltHash.data(), saltHash.size(), Raw(salt), salt.size(), nullptr, 0);
+    _store->readable.clear();
     SecretKey& key = _store->key.emplace();
     crypto_generichash(key.data(), key.size(), Raw(password), password.size(), saltHash.data(), saltHash.size());
 }
@@ -149,7 +165,36 @@ std::optional<std::string> Preferences::GetEncrypted(std::string_view key) const
 }
 
 void Preferences::SetEncrypted(std::string_view key, std::string_view value) {
-    _store->Set(true, key, Seal(_store->Key(), key, value));
+    const std::string name(key);
+    Atomically([&] {
+        if (_store->IsUnreadable(name))
+            SetAsideEncrypted(key, "it fails authentication: the password in the settings has changed, or the value "
+                                   "is damaged");
+        _store->Set(true, key, Seal(_store->Key(), key, value));
+    });
+    _store->readable.insert(name);
+}
+
+// The copy is sealed as it was, for its old name, so that the password that made it can open it again.
+std::string Preferences::SetAsideEncrypted(std::string_view key, std::string_view why) {
+    const auto found = _store->values.find({true, std::string(key)});
+    if (found == _store->values.end()) return {};
+    int number = 1;
+    while (_store->values.contains({true, AsideName(key, number)})) ++number;
+    const std::string aside = AsideName(key, number);
+    _store->Set(true, aside, StoreFile::Value(found->second));
+    _store->Report("The stored " + std::string(key) + " is kept as \"" + aside + "\", since " + std::string(why) + ".");
+    return aside;
+}
+
+std::vector<std::string> Preferences::SetAsideEncryptedValues(std::string_view key) const {
+    std::vector<std::string> found;
+    for (int number = 1; _store->values.contains({true, AsideName(key, number)}); ++number) {
+        const auto* sealed = _store->Find<std::string>(true, AsideName(key, number));
+        if (auto plain = sealed ? Unseal(_store->Key(), key, *sealed) : std::nullopt)
+            found.insert(found.begin(), std::move(*plain));
+    }
+    return found;
 }
 
 bool Preferences::Atomically(const std::function<void()>& writes) {
@@ -161,6 +206,10 @@ bool Preferences::Atomically(const std::function<void()>& writes) {
         throw;
     }
     return --_store->openBatches > 0 || _store->Flush();
+}
+
+bool Preferences::IsStoring() const {
+    return !_store->file || (_store->file->IsWriting() && _store->unwritten.empty());
 }
 
 } // namespace vc

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vc {
 
@@ -35,10 +36,18 @@ public:
     bool HasEncrypted(std::string_view key) const;
     /// None for a value that is missing or fails authentication.
     std::optional<std::string> GetEncrypted(std::string_view key) const;
+    /// A value that fails authentication is set aside first.
     void SetEncrypted(std::string_view key, std::string_view value);
+    /// Keeps the value of `key`, as it is stored, under a name of its own beside it, and reports that with `why`. It
+    /// stays in place too. Returns the new name, or an empty one when the key holds nothing.
+    std::string SetAsideEncrypted(std::string_view key, std::string_view why);
+    /// The values set aside from `key` that can be read with the current password, the newest first.
+    std::vector<std::string> SetAsideEncryptedValues(std::string_view key) const;
 
     /// Stores all the writes that `writes` makes, or none of them. False if they did not reach the file.
     bool Atomically(const std::function<void()>& writes);
+    /// False once what is written may not reach the file, until the game ends. A store in memory only is meant so.
+    bool IsStoring() const;
 
 private:
     struct Store;

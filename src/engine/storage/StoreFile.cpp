@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -13,14 +14,15 @@ namespace {
 
 constexpr mode_t OwnerOnly = 0600;
 constexpr int BusyMilliseconds = 200;
-constexpr const char* Schema = "CREATE TABLE IF NOT EXISTS preferences (encrypted INTEGER NOT NULL, key TEXT NOT NULL,"
+constexpr const char* Schema = "CREATE TABLE preferences (encrypted INTEGER NOT NULL, key TEXT NOT NULL,"
                                " value NOT NULL, PRIMARY KEY (encrypted, key))";
+constexpr const char* Columns = "encrypted, key, value";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-Statement Prepare(sqlite3* database, const char* sql) {
+Statement Prepare(sqlite3* database, const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr);
     return {statement, &sqlite3_finalize};
 }
 
@@ -37,21 +39,63 @@ StoreFile::Value ValueOf(sqlite3_stmt* row, int column) {
     }
 }
 
-/// A plain SQL error here means a database that has other tables than ours.
-bool MeansNoStore(int result) {
-    return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
+/// Takes rows of encrypted, key and value until the statement ends or fails.
+int Collect(sqlite3_stmt* rows, StoreFile::Values& values) {
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(rows)) == SQLITE_ROW)
+        values[{sqlite3_column_int(rows, 0) != 0, Bytes(rows, 1)}] = ValueOf(rows, 2);
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+bool MeansDamage(int result) {
+    return result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
+}
+
+enum class EShape { None, Ours, Readable, Foreign };
+
+/// A table that has our three columns can be read, whatever else it has; it can be written only if nothing else is
+/// required and the key is what makes a row.
+EShape ShapeOf(sqlite3* database) {
+    const Statement columns = Prepare(database, "PRAGMA table_info(preferences)");
+    if (!columns) return EShape::Foreign;
+    std::set<std::string> ours, keys;
+    bool writable = true, any = false;
+    while (sqlite3_step(columns.get()) == SQLITE_ROW) {
+        any = true;
+        const std::string name = Bytes(columns.get(), 1);
+        const bool isOurs = name == "encrypted" || name == "key" || name == "value";
+        if (isOurs) ours.insert(name);
+        if (sqlite3_column_int(columns.get(), 5) > 0) keys.insert(name);
+        const bool isRequired =
+            sqlite3_column_int(columns.get(), 3) != 0 && sqlite3_column_type(columns.get(), 4) == SQLITE_NULL;
+        if (!isOurs && isRequired) writable = false;
+    }
+    if (!any) return EShape::None;
+    if (ours.size() < 3) return EShape::Foreign;
+    return writable && keys == std::set<std::string>{"encrypted", "key"} ? EShape::Ours : EShape::Readable;
 }
 
 } // namespace
 
+struct StoreFile::Trouble {
+    int result = SQLITE_OK;
+    /// Why the file is set aside; empty when it is kept.
+    std::string why;
+    /// Whether what was read from it is carried over.
+    bool keepsValues = false;
+};
+
 StoreFile::StoreFile(std::string path, Values& values, Reporter report)
     : _path(std::move(path)), _report(std::move(report)) {
     Lock();
-    int result = Open(values);
-    if (MeansNoStore(result) && !_isShared) {
-        SetAside();
-        values.clear();
-        result = Open(values);
+    int result = Open();
+    const Trouble trouble = result == SQLITE_OK ? Inspect(values) : Trouble{.result = result};
+    result = trouble.result;
+    if (!trouble.why.empty() && !_isShared && SetAside(trouble.why)) {
+        if (!trouble.keepsValues) values.clear();
+        if ((result = Open()) == SQLITE_OK) result = Execute(Schema);
+        if (result == SQLITE_OK && !values.empty() && Write(values))
+            _report("The " + std::to_string(values.size()) + " values that could still be read were carried over.");
     }
     if (result != SQLITE_OK)
         _report("The preferences " + _path + " cannot be opened (" + sqlite3_errstr(result) +
@@ -73,25 +117,65 @@ void StoreFile::Lock() {
     _isShared = _lock >= 0 && flock(_lock, LOCK_EX | LOCK_NB) != 0;
 }
 
-int StoreFile::Open(Values& values) {
+int StoreFile::Open() {
     // Made here so that it never has wider permissions; SQLite gives its journal the same ones.
     if (const int file = open(_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, OwnerOnly); file >= 0) close(file);
-    if (const int result = sqlite3_open_v2(_path.c_str(), &_database, SQLITE_OPEN_READWRITE, nullptr)) return result;
+    if (const int result = sqlite3_open_v2(_path.c_str(), &_database, SQLITE_OPEN_READWRITE, nullptr)) {
+        Close();
+        return result;
+    }
     sqlite3_busy_timeout(_database, BusyMilliseconds);
     // A rollback journal rather than a write-ahead log: the store can then be read from a folder that
     // is full or read-only.
     Execute("PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = NORMAL");
-    if (const int result = Execute(Schema)) return result;
-    return Read(values);
+    return SQLITE_OK;
 }
 
+// Only damage, or a file that is plainly not ours, sets the file aside: a store that is busy or cannot be reached
+// now is left as it is for the next start.
+StoreFile::Trouble StoreFile::Inspect(Values& values) {
+    const Statement objects = Prepare(_database, "SELECT count(*) FROM sqlite_schema");
+    const int counted = objects ? sqlite3_step(objects.get()) : sqlite3_errcode(_database);
+    if (counted != SQLITE_ROW)
+        return MeansDamage(counted) ? Trouble{.why = "it is no preferences store"} : Trouble{.result = counted};
+    if (sqlite3_column_int(objects.get(), 0) == 0) return {.result = Execute(Schema)};
+
+    const EShape shape = ShapeOf(_database);
+    if (shape == EShape::None || shape == EShape::Foreign)
+        return {.why = "it holds no preferences table that this game can read"};
+    if (const int read = Read(values); read != SQLITE_OK)
+        return MeansDamage(read) ? Trouble{.why = "it is damaged", .keepsValues = true} : Trouble{.result = read};
+    const Statement check = Prepare(_database, "PRAGMA quick_check(1)");
+    if (check && sqlite3_step(check.get()) == SQLITE_ROW && Bytes(check.get(), 0) != "ok")
+        return {.why = "it is damaged", .keepsValues = true};
+    if (shape == EShape::Readable)
+        return {.why = "its preferences table has a shape that this game cannot write", .keepsValues = true};
+    return {};
+}
+
+// A damaged page ends a scan, so what lies beyond it is read from the far end and through the index of keys.
 int StoreFile::Read(Values& values) {
-    const Statement rows = Prepare(_database, "SELECT encrypted, key, value FROM preferences");
-    if (!rows) return sqlite3_errcode(_database);
-    int result = SQLITE_OK;
-    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
-        values[{sqlite3_column_int(rows.get(), 0) != 0, Bytes(rows.get(), 1)}] = ValueOf(rows.get(), 2);
-    return result == SQLITE_DONE ? SQLITE_OK : result;
+    const std::string select = std::string("SELECT ") + Columns + " FROM preferences";
+    const Statement forwards = Prepare(_database, select);
+    if (!forwards) return sqlite3_errcode(_database);
+    const int result = Collect(forwards.get(), values);
+    if (!MeansDamage(result)) return result;
+    if (const Statement backwards = Prepare(_database, select + " ORDER BY rowid DESC"))
+        Collect(backwards.get(), values);
+    ReadThroughIndex(values);
+    return result;
+}
+
+void StoreFile::ReadThroughIndex(Values& values) {
+    const Statement rows =
+        Prepare(_database, "SELECT rowid FROM preferences INDEXED BY sqlite_autoindex_preferences_1");
+    const Statement row = Prepare(_database, std::string("SELECT ") + Columns + " FROM preferences WHERE rowid = ?");
+    if (!rows || !row) return;
+    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+        sqlite3_reset(row.get());
+        sqlite3_bind_int64(row.get(), 1, sqlite3_column_int64(rows.get(), 0));
+        Collect(row.get(), values);
+    }
 }
 
 bool StoreFile::Write(const Values& changes) {
@@ -109,7 +193,8 @@ bool StoreFile::Write(const Values& changes) {
 }
 
 bool StoreFile::WriteRow(const Key& key, const Value& value) {
-    const Statement insert = Prepare(_database, "INSERT OR REPLACE INTO preferences VALUES (?, ?, ?)");
+    const Statement insert =
+        Prepare(_database, std::string("INSERT OR REPLACE INTO preferences (") + Columns + ") VALUES (?, ?, ?)");
     if (!insert) return false;
     sqlite3_bind_int(insert.get(), 1, key.encrypted);
     sqlite3_bind_text64(insert.get(), 2, key.name.data(), key.name.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -126,16 +211,22 @@ int StoreFile::Execute(const char* sql) {
     return sqlite3_exec(_database, sql, nullptr, nullptr, nullptr);
 }
 
-void StoreFile::SetAside() {
+bool StoreFile::SetAside(const std::string& why) {
     Close();
     std::error_code error;
     std::string aside = _path + ".damaged";
     for (int number = 2; std::filesystem::exists(aside, error); ++number)
         aside = _path + ".damaged-" + std::to_string(number);
     std::filesystem::rename(_path, aside, error);
-    if (error) return;
+    if (error) {
+        _report("The preferences " + _path + " cannot be used, since " + why + ", nor set aside (" + error.message() +
+                "); nothing will be stored.");
+        return false;
+    }
     std::filesystem::rename(_path + "-journal", aside + "-journal", error);
-    _report(_path + " is not a preferences store. It was kept as " + aside + ", and the game starts with defaults.");
+    _report("The preferences " + _path + " cannot be used, since " + why + ". The file was kept as " + aside +
+            ", and the game goes on with a new one.");
+    return true;
 }
 
 void StoreFile::Close() {

@@ -23,21 +23,29 @@ public:
     using Values = std::map<Key, Value>;
     using Reporter = std::function<void(const std::string&)>;
 
-    /// Opens or makes the file and fills `values` from it. A file that is no store is set aside.
+    /// Opens or makes the file and fills `values` from it. A file that is no store of ours, or cannot be read whole,
+    /// is set aside, and a new one holds every value that could still be read from it.
     StoreFile(std::string path, Values& values, Reporter report);
     StoreFile(const StoreFile&) = delete;
     ~StoreFile();
 
     /// Writes all of `changes` or none.
     bool Write(const Values& changes);
+    /// False when what is written from now on may not reach the file: it could not be opened, another game holds
+    /// it, or the latest write failed.
+    bool IsWriting() const { return _database && !_failing; }
 
 private:
+    struct Trouble;
+
     void Lock();
-    int Open(Values& values);
+    int Open();
+    Trouble Inspect(Values& values);
     int Read(Values& values);
+    void ReadThroughIndex(Values& values);
     bool WriteRow(const Key& key, const Value& value);
     int Execute(const char* sql);
-    void SetAside();
+    bool SetAside(const std::string& why);
     void Close();
 
     std::string _path;

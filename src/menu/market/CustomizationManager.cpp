@@ -22,8 +22,8 @@ void CustomizationManager::Start() {
 void CustomizationManager::HandleOnAction(const GameEventArgs& e) {
     switch (e.Message) {
     case EMessage::CustomizationItemFocused: _focusedItem = e.Data0.As<CustomizationItem*>(); return;
-    case EMessage::ProductPurchased:
-    case EMessage::KinBuyItemTransactionSent: return RestorePurchase(e.Data0.As<std::string>());
+    case EMessage::ProductPurchased: return RestorePurchase(e.Data0.As<std::string>());
+    case EMessage::KinBuyItemTransactionSent: return GrantPaidItem(e.Data0.As<std::string>());
     default: return;
     }
 }
@@ -52,6 +52,13 @@ void CustomizationManager::RestorePurchase(const std::string& productId) {
     const CatalogueItem* bought = ItemCatalogue::FindByProduct(productId);
     for (CustomizationItem* item : _allItems)
         if (&item->Entry() == bought) PurchaseItem(*item);
+}
+
+// A wallet payment can be seen long after it was made, when the item may have come another way. Buying it again
+// would only take the player's choice away from what they have selected since.
+void CustomizationManager::GrantPaidItem(const std::string& productId) {
+    const CatalogueItem* paid = ItemCatalogue::FindByProduct(productId);
+    if (paid && !paid->IsOwned()) RestorePurchase(productId);
 }
 
 void CustomizationManager::BuyFocusedItemForKin() {

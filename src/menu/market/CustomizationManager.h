@@ -24,6 +24,7 @@ public:
 
 private:
     void RestorePurchase(const std::string& productId);
+    void GrantPaidItem(const std::string& productId);
     void BuyFocusedItemForKin();
     void ViewDieCurrentColor(CustomizationItem::TypeColor color);
 

@@ -1,6 +1,8 @@
 #include "online/chat/ChatController.h"
 
 #include "engine/storage/BuildSettings.h"
+#include "online/NickName.h"
+#include "online/chat/ChatLine.h"
 
 namespace vc {
 namespace {
@@ -21,8 +23,9 @@ void ChatController::Awake() {
         _connected = connected;
         Messenger::Notify(EMessage::LobbyChatConnectionStateChanged, connected);
     });
-    _onLine = _chat.OnLine.Subscribe(
-        [](const std::string& line) { Messenger::Notify(EMessage::NewMessageInLobbyChatAppeared, line); });
+    _onLine = _chat.OnLine.Subscribe([](const std::string& sender, const std::string& text) {
+        Messenger::Notify(EMessage::NewMessageInLobbyChatAppeared, ComposeChatLine(Markup::Neutralize(sender), text));
+    });
 }
 
 void ChatController::OnDestroy() {
@@ -31,12 +34,13 @@ void ChatController::OnDestroy() {
 }
 
 void ChatController::HandleOnInteraction(const InteractionEventArgs& e) {
-    if (e.Interaction == EInteraction::SendLobbyChatMessageBtnPressed) _chat.Publish(e.Data0.As<std::string>());
+    if (e.Interaction == EInteraction::SendLobbyChatMessageBtnPressed)
+        _chat.Publish(PlainText::Flattened(e.Data0.As<std::string>()));
 }
 
 void ChatController::Connect() {
     const auto application = App().Settings().Get("Online", "AppChatId") + "/" + Constants::AppVersion;
-    _chat.Connect(App().Service<Dialer>(), application, Constants::GeneralChanel);
+    _chat.Connect(App().Service<Dialer>(), application, Constants::GeneralChanel, NickName());
 }
 
 } // namespace vc

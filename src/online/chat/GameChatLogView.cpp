@@ -2,8 +2,8 @@
 
 #include "core/network/Network.h"
 #include "core/windows/UI.h"
+#include "engine/PlainText.h"
 #include "online/chat/ChatInputFocus.h"
-#include "online/chat/ChatLine.h"
 #include "online/chat/GameChatLog.h"
 #include "players/PlayersManager.h"
 
@@ -72,9 +72,10 @@ void GameChatLogView::Send() {
     // A line that cannot go stays in the input, so that its writer sees that it has not gone.
     if (sender == players.end()) return NotSent("this device has no player in the game yet");
     if (!Network::Instance().client.IsInRoom()) return NotSent("the game is no longer in its room");
-    const auto line = ComposeChatLine((*sender)->PainedName(), _input.GetText());
+    // Only the text: every device puts the name of the player whose owner sent it in front.
+    const auto typed = PlainText::Flattened(_input.GetText());
     _input.SetText("");
-    Messenger::Notify(EInteraction::SendGameChatMessageBtnPressed, line);
+    Messenger::Notify(EInteraction::SendGameChatMessageBtnPressed, typed);
 }
 
 void GameChatLogView::NotSent(std::string_view why) {

@@ -1,8 +1,6 @@
 #include "online/chat/LobbyChatLogView.h"
 
-#include "online/NickName.h"
 #include "online/chat/ChatInputFocus.h"
-#include "online/chat/ChatLine.h"
 
 namespace vc {
 
@@ -20,7 +18,8 @@ void LobbyChatLogView::OnButtonClick(const Button& button) {
 
 void LobbyChatLogView::Send() {
     const auto input = Find<InputField>("INPT_Chat");
-    Messenger::Notify(EInteraction::SendLobbyChatMessageBtnPressed, ComposeChatLine(NickName(), input.GetText()));
+    // Only the text: the service puts the sender's name on it. An empty line still goes, and shows who is here.
+    Messenger::Notify(EInteraction::SendLobbyChatMessageBtnPressed, input.GetText());
     input.SetText("");
 }
 

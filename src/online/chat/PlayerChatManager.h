@@ -4,7 +4,8 @@
 
 namespace vc {
 
-/// Carries a person's chat lines to the room, which keeps them for those who join later.
+/// Carries a person's chat lines to the room, which keeps them for those who join later. A line names its sender by the
+/// player whose owner sent it, never by what its text says.
 class PlayerChatManager final : public IPlayerManager {
 public:
     using IPlayerManager::IPlayerManager;
@@ -14,7 +15,8 @@ public:
 
 private:
     // NOLINTNEXTLINE(performance-unnecessary-value-param): a remote call takes its arguments as values.
-    void SendChatMessageExecute(std::string message) { Messenger::Notify(EMessage::ChatMessageSent, message); }
+    void SendChatMessageExecute(std::string typed);
+    std::string SenderName() const;
 };
 
 } // namespace vc

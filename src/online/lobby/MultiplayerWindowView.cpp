@@ -4,6 +4,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/utils/Utils.h"
 #include "core/windows/UI.h"
+#include "engine/PlainText.h"
 #include "engine/Utf8.h"
 #include "online/chat/ChatController.h"
 #include "online/lobby/PhotonRoom.h"
@@ -92,7 +93,8 @@ void MultiplayerWindowView::CreateGame() {
     if (IsPrivate() && !Utils::IsValidInput(_password.GetText())) return _password.SetSprite("incorrect");
     if (CanCreateGame()) {
         const auto password = IsPrivate() ? _password.GetText() : std::string(RoomName::NoPassword);
-        Messenger::Notify(EInteraction::CreateRoomBtnPressed, RoomName::Compose(_gameName.GetText(), password));
+        const auto name = PlainText::Flattened(_gameName.GetText());
+        Messenger::Notify(EInteraction::CreateRoomBtnPressed, RoomName::Compose(name, password));
     }
     // If the lobby is still on top, the name is blank or taken.
     _gameName.SetSprite(UI::IsMultiplayerWnd() ? "incorrect" : "correct");

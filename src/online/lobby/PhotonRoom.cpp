@@ -1,5 +1,6 @@
 #include "online/lobby/PhotonRoom.h"
 
+#include "engine/Markup.h"
 #include "online/lobby/MenuNetManager.h"
 #include "platform/rooms/wire/RoomName.h"
 
@@ -11,8 +12,9 @@ void PhotonRoom::Show(const RoomListing& listing, bool isBotRoom) {
 
     const auto slots = std::to_string(ShownPlayerCount()) + "/" + std::to_string(_data.maxPlayers);
     for (const auto& text : FindAllInTree<Text>(GameObject(), "TXT_Slots")) text.SetText(slots);
-    for (const auto& text : FindAllInTree<Text>(GameObject(), "TXT_ServerName"))
-        text.SetText(RoomName::DisplayName(_data.name));
+    // Whoever made the room chose its name: whatever it holds is shown as it reads.
+    const auto shownName = Markup::Neutralize(RoomName::DisplayName(_data.name));
+    for (const auto& text : FindAllInTree<Text>(GameObject(), "TXT_ServerName")) text.SetText(shownName);
     Find("INPT_Password").SetActive(PasswordNeed());
     Find("Waiting").SetActive(State() == EState::Waiting);
     Find("InProgress").SetActive(State() == EState::InProgress);

@@ -9,14 +9,16 @@ namespace vc {
 
 class ChatClient {
 public:
-    /// Does nothing while there is a connection. The channel's stored lines arrive first.
-    void Connect(Dialer& dialer, std::string application, std::string channel);
+    /// Does nothing while there is a connection. The channel's stored lines arrive first. Lines sent from here go under
+    /// `nickName`, or a name that the service sets apart from another subscriber's.
+    void Connect(Dialer& dialer, std::string application, std::string channel, std::string nickName);
     void Disconnect() { _link.reset(); }
     void Publish(std::string text);
     void Poll(float seconds);
 
     Event<bool> OnConnectionChanged;
-    Event<const std::string&> OnLine;
+    /// The sender's name as the service gives it, and the text as typed.
+    Event<const std::string&, const std::string&> OnLine;
 
 private:
     std::optional<ServiceLink> _link;

@@ -59,8 +59,16 @@ Pending<SocialClient::Profile> SocialClient::GetProfile(int pictureSize) const {
                                    Portraits::Draw(prefs.GetInt(PortraitKey), pictureSize)});
 }
 
-void SocialClient::Invite(const std::string& appLink, const std::string& previewImage) const {
-    Sheet::Open("NoticeSheet", {{"messageKey", "SocialInviteNotice"}, {"detail", appLink + "\n" + previewImage}});
+Pending<SocialClient::InviteResult> SocialClient::Invite(const std::string& appLink,
+                                                         const std::string& previewImage) const {
+    if (!IsLoggedIn()) return Pending<InviteResult>::Done({.Error = "Nobody is logged in."});
+    const Promise<InviteResult> promise;
+    const std::string links = appLink + (appLink.empty() || previewImage.empty() ? "" : "\n") + previewImage;
+    Sheet::Open("InviteSheet", {{"detail", links}}, [promise](const SceneObject&, const std::string& answer) {
+        promise.Keep({.IsSent = answer != Sheet::Cancel});
+        return true;
+    });
+    return promise.GetPending();
 }
 
 } // namespace vc

@@ -22,8 +22,15 @@ public:
     void LogOut();
 
     Pending<Profile> GetProfile(int pictureSize) const;
-    /// There is nobody to invite, so this only shows what an invitation would carry.
-    void Invite(const std::string& appLink, const std::string& previewImage) const;
+    struct InviteResult {
+        bool IsSent = false;
+        /// Empty for an invitation that the person cancelled.
+        std::string Error;
+    };
+
+    /// There is nobody to invite, so its sheet only shows what an invitation would carry. It fails while nobody is
+    /// logged in.
+    Pending<InviteResult> Invite(const std::string& appLink, const std::string& previewImage) const;
 };
 
 } // namespace vc

@@ -39,11 +39,6 @@ void SandboxStore::InitiatePurchase(const std::string& productId, const std::str
     });
 }
 
-std::optional<Store::Purchase> SandboxStore::NextUnconfirmed() const {
-    if (_unconfirmed.empty()) return std::nullopt;
-    return _unconfirmed.front();
-}
-
 void SandboxStore::Confirm(const Purchase& purchase) {
     std::erase_if(_unconfirmed, [&](const Purchase& kept) { return kept.TransactionId == purchase.TransactionId; });
     Save();

@@ -15,7 +15,7 @@ public:
     bool Owns(const std::string& productId) const override { return _owned.contains(productId); }
 
     void InitiatePurchase(const std::string& productId, const std::string& title) override;
-    std::optional<Purchase> NextUnconfirmed() const override;
+    std::vector<Purchase> Unconfirmed() const override { return _unconfirmed; }
     void Confirm(const Purchase& purchase) override;
     void CheckSubscriptions() override;
 

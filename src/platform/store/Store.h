@@ -2,7 +2,6 @@
 
 #include "engine/Event.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +33,8 @@ public:
 
     /// `title` is what the player knows the product as.
     virtual void InitiatePurchase(const std::string& productId, const std::string& title) = 0;
-    /// The oldest paid purchase that has not been confirmed.
-    virtual std::optional<Purchase> NextUnconfirmed() const = 0;
+    /// The paid purchases that have not been confirmed, oldest first.
+    virtual std::vector<Purchase> Unconfirmed() const = 0;
     virtual void Confirm(const Purchase& purchase) = 0;
     /// Reports each subscription that has run out, once, as a failure with `ProductUnavailable`.
     virtual void CheckSubscriptions() = 0;

@@ -8,6 +8,7 @@
 #include "players/auction/AuctionManager.h"
 #include "presentation/auction/AuctionView.h"
 #include "presentation/keypad/Calculator.h"
+#include "rules/LogLine.h"
 
 namespace vc {
 
@@ -67,8 +68,9 @@ void PlayerAuctionView::Reset() {
     ShowState(EState::Disabled);
     GameObject().Set("leading", false);
     GameObject().Set("playerColor", player->GetColor());
-    GameObject().Set("isComputer", player->IsBot());
-    Find<Text>("TXT_Name").SetText(player->Name());
+    // Online the only computer player is the one that fills an empty seat, and it passes for a person.
+    GameObject().Set("isComputer", player->IsBot() && IsSinglePlayer());
+    Find<Text>("TXT_Name").SetText(Painted(player->GetColorString(), player->ShortenName()));
     ShowMoney();
     _txtBetValue.SetText(Utils::CurrencySymbol() + "...");
     _sldrBet.SetMinValue(0);

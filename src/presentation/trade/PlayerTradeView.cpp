@@ -3,6 +3,7 @@
 #include "core/localization/Localization.h"
 #include "core/utils/ColorUtils.h"
 #include "core/utils/Utils.h"
+#include "core/windows/UI.h"
 #include "engine/EnumName.h"
 #include "players/BoardPlayer.h"
 #include "players/trade/PlayerTradeManager.h"
@@ -39,6 +40,8 @@ void PlayerTradeView::Start() {
 
 void PlayerTradeView::HandleOnAction(const GameEventArgs& e) {
     if (e.Message == EMessage::BeforeTradeItemResetIdleOrder) ShowItems();
+    // A name is cut shorter once the window is on top, and the first phase comes before it is.
+    if (e.Message == EMessage::UIStateChanged && UI::IsTradeWnd() && _player) ShowName();
 }
 
 void PlayerTradeView::OnButtonClick(const Button& button) {
@@ -72,9 +75,14 @@ void PlayerTradeView::OnPhaseChanged() {
     _sideChanges = _player->Trader().OnSideChanged.Subscribe([this] { ShowSide(); });
     GameObject().Set("playerColor", _player->GetColor());
     GameObject().Set("holdsTrade", TM().IsHeldBy(*_player));
-    Find<Text>("TXT_Name").SetText(_player->Name());
+    ShowName();
     Find<Text>("TXT_Money")
         .SetText(Localization::GetFormattedText("DealHasMoney", Utils::GetFormatedPrice(_player->Money())));
+}
+
+// The head of the panel is in the player's colour already, so the name stands in the ink that reads on it.
+void PlayerTradeView::ShowName() const {
+    Find<Text>("TXT_Name").SetText(_player->ShortenName());
 }
 
 void PlayerTradeView::ShowSide() {

@@ -25,6 +25,7 @@ public:
 private:
     BoardPlayer& PartyToShow() const;
     void OnPhaseChanged();
+    void ShowName() const;
     void ShowSide();
     void ShowItems();
     void ShowItem(TradeItem& item, ETradeItem type, int id, bool isInDeal);

@@ -59,9 +59,17 @@ void TradeWindowView::OnBackKey() {
 void TradeWindowView::ShowState(EState state) {
     GameObject().Set("phase", EnumName(state));
     GameObject().Set("mayAct", CanEdit());
+    GameObject().Set("mayAnswer", ShowsDealButtons(state));
     Find<Text>("TXT_Guidance").SetText(Guidance(state));
     // Online the other party sees nothing of a trade until it is offered.
     if (IsMultiplayer() && state == EState::Respond && CanEdit()) WM().OpenWindow(*GameObject().GetComponent<Window>());
+}
+
+// On one device the person may still take back an offer while a computer player weighs it: "Reject" withdraws it, and
+// "Accept" leaves the answer to the computer player.
+bool TradeWindowView::ShowsDealButtons(EState state) {
+    if (state == EState::TransferDevice) return false;
+    return IsSinglePlayer() || CanEdit();
 }
 
 std::string TradeWindowView::Guidance(EState state) {

@@ -27,6 +27,7 @@ private:
     void ShowMoveTime() const;
     void OnBackKey();
     void ShowState(TradeManager::EState state);
+    static bool ShowsDealButtons(TradeManager::EState state);
     static std::string Guidance(TradeManager::EState state);
 
     Calculator* _calc = nullptr;

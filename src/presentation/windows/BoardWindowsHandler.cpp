@@ -4,6 +4,7 @@
 #include "core/windows/WindowsManager.h"
 #include "players/BoardPlayer.h"
 #include "presentation/windows/UiManager.h"
+#include "rules/cards/CardsManager.h"
 #include "rules/results/GameOverManager.h"
 #include "rules/turn/TurnManager.h"
 
@@ -23,6 +24,13 @@ void BoardWindowsHandler::Awake() {
     wndLoading = Find<BoardWindow>("LoadingWindow");
 }
 
+// The card's window goes before `CardClosed` is posted, since what handles that message, such as the close-up of a
+// property browsed beneath the card, needs to see the window that is on top again.
+void BoardWindowsHandler::Start() {
+    BoardBehaviour::Start();
+    _onCardClosing = CardM().OnCardClosing.Subscribe([this] { OnCardClosing(); });
+}
+
 void BoardWindowsHandler::HandleOnAction(const GameEventArgs& e) {
     switch (e.Message) {
     case EMessage::TurnResultsHandle:
@@ -33,7 +41,6 @@ void BoardWindowsHandler::HandleOnAction(const GameEventArgs& e) {
     case EMessage::BeforeTurnEnd: return OnEndTurn();
     case EMessage::LandFreePropertyReached: return OpenWnd(*wndLand);
     case EMessage::BeforeCardOpened: return OpenWnd(*wndCard);
-    case EMessage::CardClosed: return OnCardClosed();
     case EMessage::BeforeAuctionStarts: return OpenWnd(*wndAuction);
     case EMessage::TradeManagerBeforeTradeStarted:
     case EMessage::BotBeforeTradeStarted: return OpenWnd(*wndTrade);
@@ -76,7 +83,7 @@ void BoardWindowsHandler::OnEndTurn() {
     if (IsLocalPlayerMove() && UIM().NeedCloseLandMenu()) WM().Clear(wndMain);
 }
 
-void BoardWindowsHandler::OnCardClosed() {
+void BoardWindowsHandler::OnCardClosing() {
     if (!UI::IsCardWnd()) return;
     const Window* below = WM().PreviousActiveWindow();
     if (below == wndLand || below == wndPlayer)

@@ -9,6 +9,7 @@ namespace vc {
 class BoardWindowsHandler : public BoardBehaviour {
 public:
     void Awake() override;
+    void Start() override;
     void HandleOnAction(const GameEventArgs& e) override;
     void HandleOnInteraction(const InteractionEventArgs& e) override;
 
@@ -30,8 +31,9 @@ public:
     BoardWindow* wndLoading = nullptr;
 
 private:
+    Subscription _onCardClosing;
     void OnEndTurn();
-    void OnCardClosed();
+    void OnCardClosing();
     void OnPlayerLost(int playerId, bool isDisconnected);
     void ShowResults();
 };

@@ -71,7 +71,7 @@ void CardsManager::Update() {
 
 // An onlooker puts away only the card on the own screen.
 void CardsManager::OnCloseRequested() {
-    if (IsMultiplayer() && !IsLocalPlayerMove()) return Messenger::Notify(EMessage::CardClosed);
+    if (IsMultiplayer() && !IsLocalPlayerMove()) return PutAway();
     Request(&CardsManager::MakeCardExecution);
 }
 
@@ -88,6 +88,11 @@ void CardsManager::MakeCardExecution() {
 void CardsManager::CloseCard() {
     _openDeck = nullptr;
     _timerEnabled = false;
+    PutAway();
+}
+
+void CardsManager::PutAway() {
+    OnCardClosing.Raise();
     Messenger::Notify(EMessage::CardClosed);
 }
 

@@ -34,6 +34,9 @@ public:
 
     /// Raised with a card just before it is run.
     Event<const Card&> OnCardReached;
+    /// Raised as a card is put away, just before `CardClosed`: its window goes first, so that whatever follows
+    /// `CardClosed` finds the window that was beneath the card on top again.
+    Event<> OnCardClosing;
 
 private:
     bool IsDealt() const { return !_chestCards.GetOrder().empty(); }
@@ -41,6 +44,7 @@ private:
     void OpenTopCard();
     void OnCloseRequested();
     void CloseCard();
+    void PutAway();
 
     void CreateCards(std::vector<int> chestIds, std::vector<int> chanceIds);
     void MakeCardExecution();

@@ -46,7 +46,7 @@ Routine AdsManager::ShowRewardedVideo() {
         co_return DebugLog::Log("ADS\nThe ad was skipped before reaching the end.");
     if (result == AdvertPlayer::EResult::Failed) co_return DebugLog::Error("ADS\nThe ad failed to be shown.");
     if (LevelManager::IsMenuScene()) WM().Clear(RootMenu::AdRewardWindow());
-    PlayerProgress::SetKeys(PlayerProgress::Keys() + Constants::VideoAdKeyReward);
+    PlayerProgress::SetKeys(PlayerProgress::SaturatingSum(PlayerProgress::Keys(), Constants::VideoAdKeyReward));
 }
 
 } // namespace vc

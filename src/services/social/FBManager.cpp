@@ -26,7 +26,7 @@ bool HasDefaultName() {
 void FBManager::Awake() {
     Expose("Login", [this] { Login(); });
     Expose("LogOut", [this] { LogOut(); });
-    Expose("Invite", Invite);
+    Expose("Invite", [this] { Invite(); });
 }
 
 void FBManager::Start() {
@@ -49,9 +49,17 @@ void FBManager::LogOut() {
 }
 
 void FBManager::Invite() {
+    StartRoutine(AwaitInvite());
+}
+
+// Whatever becomes of it, the player has seen the network's own sheet, which is answer enough.
+Routine FBManager::AwaitInvite() {
     const auto& settings = App().Settings();
-    Client().Invite(settings.Get("Social", "AppLink"),
-                    settings.Get("Links", "VellocartaSiteAddress") + "/graphics/banner_en.png");
+    const std::string site = settings.Get("Links", "VellocartaSiteAddress");
+    const std::string preview = site.empty() ? "" : site + "/graphics/banner_en.png";
+    const auto result = co_await Client().Invite(settings.Get("Social", "AppLink"), preview);
+    if (result.IsSent) co_return App().Log().Info("Invite sent");
+    App().Log().Info(result.Error.empty() ? "Invite canceled" : "Invite failed " + result.Error);
 }
 
 Routine FBManager::AwaitLogin() {

@@ -13,11 +13,12 @@ public:
 
     void Login();
     void LogOut();
-    static void Invite();
+    void Invite();
 
 private:
     Routine AwaitLogin();
     Routine ReadProfile();
+    static Routine AwaitInvite();
     void SetAvatar(const std::string& png) const;
 
     TaskHandle _reading;

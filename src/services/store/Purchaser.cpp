@@ -6,14 +6,18 @@
 #include "engine/storage/Preferences.h"
 #include "services/store/ProductTitle.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <sstream>
 
 namespace vc {
 namespace {
 
 using enum Products::EFamily;
 
-constexpr auto LastGrantedKey = "[Store]LastGrantedTransaction";
+/// The transactions that have been granted and may not have been confirmed yet, separated by spaces. (It once held a
+/// single one, which reads the same.)
+constexpr auto GrantedKey = "[Store]LastGrantedTransaction";
 
 struct Current {
     Purchaser* purchaser = nullptr;
@@ -42,6 +46,25 @@ bool AreAdvertsRemovedForGood() {
         if (removesAdverts && TheStore().Owns(Products::Id(product.Suffix))) return true;
     }
     return false;
+}
+
+std::vector<std::string> GrantedTransactions() {
+    std::vector<std::string> granted;
+    std::istringstream marks(App().Prefs().GetString(GrantedKey));
+    for (std::string id; marks >> id;) granted.push_back(id);
+    return granted;
+}
+
+bool IsMarkedGranted(const Store::Purchase& purchase) {
+    return std::ranges::count(GrantedTransactions(), purchase.TransactionId) > 0;
+}
+
+/// Those that the store no longer holds are confirmed, and need no mark.
+void MarkGranted(const Store::Purchase& purchase, const std::vector<Store::Purchase>& waiting) {
+    std::string marks;
+    for (const std::string& id : GrantedTransactions())
+        if (std::ranges::count(waiting, id, &Store::Purchase::TransactionId) > 0) marks += id + ' ';
+    App().Prefs().SetString(GrantedKey, marks + purchase.TransactionId);
 }
 
 } // namespace
@@ -77,20 +100,24 @@ void Purchaser::BuyProductWithId(const std::string& productId) {
 }
 
 void Purchaser::Update() {
-    const auto purchase = TheStore().NextUnconfirmed();
-    if (purchase && purchase->TransactionId != _unstoredTransaction) ProcessPurchase(*purchase);
-    if (!purchase && !std::exchange(_hasCheckedSubscriptions, true)) TheStore().CheckSubscriptions();
+    const auto waiting = TheStore().Unconfirmed();
+    const auto next = std::ranges::find_if(
+        waiting, [this](const Store::Purchase& purchase) { return !_unstored.contains(purchase.TransactionId); });
+    if (next != waiting.end()) return ProcessPurchase(*next, waiting);
+    if (!std::exchange(_hasCheckedSubscriptions, true)) TheStore().CheckSubscriptions();
 }
 
-void Purchaser::ProcessPurchase(const Store::Purchase& purchase) {
+void Purchaser::ProcessPurchase(const Store::Purchase& purchase, const std::vector<Store::Purchase>& waiting) {
     auto& prefs = App().Prefs();
-    _unstoredTransaction = purchase.TransactionId;
-    // The mark is stored together with the grant. It is found here after a crash just before the confirmation.
-    const bool isStored = prefs.GetString(LastGrantedKey) == purchase.TransactionId || prefs.Atomically([&] {
+    // The mark is stored together with the grant. It is found here after a crash just before the confirmation, and
+    // after a grant that reached the file only with a later write.
+    const bool isStored = IsMarkedGranted(purchase) ? prefs.Atomically([] {}) : prefs.Atomically([&] {
         Grant(purchase.ProductId);
-        prefs.SetString(LastGrantedKey, purchase.TransactionId);
+        MarkGranted(purchase, waiting);
     });
-    if (isStored) TheStore().Confirm(purchase);
+    if (isStored) return TheStore().Confirm(purchase);
+    // Granted in memory only: it stays unconfirmed, and comes again in the next scene.
+    _unstored.insert(purchase.TransactionId);
 }
 
 void Purchaser::Grant(const std::string& productId) {

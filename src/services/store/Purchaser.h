@@ -4,6 +4,8 @@
 #include "platform/store/Store.h"
 #include "services/store/Products.h"
 
+#include <set>
+
 namespace vc {
 
 /// The game's store front: it registers the catalogue, starts purchases, and turns each paid one into the bus messages
@@ -26,13 +28,13 @@ public:
 private:
     // Not in Start: by the first Update, every handler of the scene has joined the bus.
     void Update() override;
-    void ProcessPurchase(const Store::Purchase& purchase);
+    void ProcessPurchase(const Store::Purchase& purchase, const std::vector<Store::Purchase>& waiting);
     static void Grant(const std::string& productId);
     static void OnPurchaseFailed(const std::string& productId, Store::EFailure reason);
 
     Subscription _onFailed;
-    /// Granted in memory only, so it stays unconfirmed and comes again at the next start.
-    std::string _unstoredTransaction;
+    /// Granted in memory only, so they stay unconfirmed until the next scene. Those behind them go on meanwhile.
+    std::set<std::string> _unstored;
     bool _hasCheckedSubscriptions = false;
 };
 

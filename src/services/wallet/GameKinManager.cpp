@@ -5,11 +5,13 @@
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Preferences.h"
 #include "services/wallet/KinApi.h"
+#include "services/wallet/OwedRewards.h"
 
 namespace vc {
 namespace {
 
 constexpr float CheckIntervalSeconds = 5;
+constexpr float RewardRetrySeconds = 30;
 
 struct Environment {
     std::string applicationId;
@@ -33,6 +35,7 @@ void GameKinManager::Start() {
     MenuBehaviour::Start();
     _orders.emplace();
     StartRoutine(CheckAuthorizationContinuously());
+    StartRoutine(PayOwedRewards());
 }
 
 void GameKinManager::HandleOnAction(const GameEventArgs& e) {
@@ -55,8 +58,8 @@ bool GameKinManager::IsAuthorized() const {
     return _api->IsAuthorized();
 }
 
-void GameKinManager::GetPay(const std::string& amount) {
-    StartRoutine(RequestReward(amount));
+std::string GameKinManager::GetPay(const std::string& amount) {
+    return App().State<OwedRewards>().Owe(amount);
 }
 
 void GameKinManager::MakeTransactionToServer(int price, const std::string& productId) {
@@ -144,10 +147,22 @@ Routine GameKinManager::ReadBalance(WalletAccount account) {
     OnBalance(*balance.Value);
 }
 
-Routine GameKinManager::RequestReward(std::string amount) {
-    const auto answer = co_await _api->GetPay(_walletAddress, amount);
-    if (!answer.Succeeded) co_return App().Log().Warning("Get Pay failed; " + answer.ToString());
-    App().Log().Info("Get Pay succeed; " + answer.ToString());
+// One at a time and oldest first, each until the backend has answered that it paid.
+Routine GameKinManager::PayOwedRewards() {
+    auto& owed = App().State<OwedRewards>();
+    for (;;) {
+        co_await WaitUntil([&] { return owed.First() && IsAuthorized() && _isAccountCreated; });
+        const OwedRewards::Reward reward = *owed.First();
+        const auto answer = co_await _api->GetPay(_walletAddress, reward.Amount, reward.Id);
+        _hasRewardFailed = !answer.Succeeded;
+        if (answer.Succeeded) {
+            App().Log().Info("Get Pay succeed; " + answer.ToString());
+            owed.Settle(reward.Id);
+        } else {
+            App().Log().Warning("Get Pay failed; " + answer.ToString());
+            co_await WaitForSeconds(RewardRetrySeconds);
+        }
+    }
 }
 
 Routine GameKinManager::Pay(WalletAccount account, int amount, std::string productId) {

@@ -24,8 +24,11 @@ public:
     const std::string& Address() const { return _walletAddress; }
     bool CanBuy(int price) const { return _balance != 0 && _balance >= price; }
 
-    /// Asks the backend to pay a reward to the player.
-    void GetPay(const std::string& amount);
+    /// Owes the player a reward, which the backend is asked to pay as soon as it can be, in a later run if need be.
+    /// Gives the reward's id (see `OwedRewards`).
+    static std::string GetPay(const std::string& amount);
+    /// False while the backend cannot be reached, or has not paid at the last request.
+    bool CanPayRewardsNow() const { return IsAuthorized() && _isAccountCreated && !_hasRewardFailed; }
     /// Always ends in `KinTransactionSucceed` or `KinTransactionFailed`. Once the payment is known to have gone
     /// through and the menu is open, `KinBuyItemTransactionSent` follows, with the product's id.
     void MakeTransactionToServer(int price, const std::string& productId);
@@ -40,7 +43,7 @@ private:
     Routine OpenAccount(WalletAccount account);
     Routine ReadMinimumFee();
     Routine ReadBalance(WalletAccount account);
-    Routine RequestReward(std::string amount);
+    Routine PayOwedRewards();
     Routine Pay(WalletAccount account, int amount, std::string productId);
     void EndPayment(bool succeeded, const std::string& problem);
     Routine Backup(WalletAccount account);
@@ -62,6 +65,7 @@ private:
     int _balance = 0;
     bool _isAccountCreated = false;
     bool _isPaying = false;
+    bool _hasRewardFailed = false;
 };
 
 } // namespace vc

@@ -87,8 +87,8 @@ Pending<KinApi::Answer> KinApi::CreateAccount(const std::string& address) {
     return Post("/create", Json{{"destination", address}, {"starting_balance", "0"}, {"memo", ""}}.dump());
 }
 
-Pending<KinApi::Answer> KinApi::GetPay(const std::string& address, const std::string& amount) {
-    return Post("/pay", Json{{"destination", address}, {"amount", amount}, {"memo", ""}}.dump());
+Pending<KinApi::Answer> KinApi::GetPay(const std::string& address, const std::string& amount, const std::string& memo) {
+    return Post("/pay", Json{{"destination", address}, {"amount", amount}, {"memo", memo}}.dump());
 }
 
 HttpRequest KinApi::Authorized(const char* path) const {

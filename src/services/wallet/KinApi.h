@@ -25,7 +25,8 @@ public:
     /// Posts `KinServerLoginFailed` unless the token is still valid.
     Routine Verify();
     Pending<Answer> CreateAccount(const std::string& address);
-    Pending<Answer> GetPay(const std::string& address, const std::string& amount);
+    /// The backend pays once for each `memo`, so a request whose answer was lost can be made again.
+    Pending<Answer> GetPay(const std::string& address, const std::string& amount, const std::string& memo);
 
 private:
     HttpRequest Authorized(const char* path) const;

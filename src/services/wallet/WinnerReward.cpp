@@ -6,14 +6,30 @@
 #include "services/wallet/GameKinManager.h"
 
 namespace vc {
+namespace {
+
+struct Won {
+    std::string rewardId;
+};
+
+} // namespace
+
+const std::string& WinnerReward::RewardId() {
+    return App().State<Won>().rewardId;
+}
+
+void WinnerReward::Awake() {
+    App().State<Won>().rewardId.clear();
+}
 
 void WinnerReward::HandleOnAction(const GameEventArgs& e) {
     if (e.Message != EMessage::GameOver || !IsMultiplayer()) return;
     const auto& winner = GOM().GetWinnerResultData();
     if (!winner.IsMine() || winner.IsBot()) return;
     DebugLog::Log("<b>I am a winner</b>");
-    auto* wallet = GameKinManager::Instance();
-    if (wallet && Root().CanGetWinnerReward()) wallet->GetPay(Constants::KinWinMultiplayerGamePayValue);
+    // Owed whether or not the wallet can be reached now: it is paid once the backend answers.
+    if (Root().CanGetWinnerReward() && RewardId().empty())
+        App().State<Won>().rewardId = GameKinManager::GetPay(Constants::KinWinMultiplayerGamePayValue);
 }
 
 } // namespace vc

@@ -4,9 +4,13 @@
 
 namespace vc {
 
-/// Asks the wallet for the reward when this device's player wins an online game that lasted long enough.
+/// Owes the reward to this device's player when they win an online game that lasted long enough.
 class WinnerReward : public BoardBehaviour {
 public:
+    /// The id of the reward won in this board scene; empty for none.
+    static const std::string& RewardId();
+
+    void Awake() override;
     void HandleOnAction(const GameEventArgs& e) override;
 };
 

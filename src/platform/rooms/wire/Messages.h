@@ -56,9 +56,16 @@ struct Call {
     Payload payload;
     static auto Fields(auto& m) { return std::tie(m.viewId, m.name, m.kept, m.payload); }
 };
+/// `nickName` is the name that the service puts on the lines that this connection sends to the channel.
 struct Subscribe {
     std::string channel;
-    static auto Fields(auto& m) { return std::tie(m.channel); }
+    std::string nickName;
+    static auto Fields(auto& m) { return std::tie(m.channel, m.nickName); }
+};
+/// Only what was typed: the service adds the sender.
+struct ChatLine {
+    std::string text;
+    static auto Fields(auto& m) { return std::tie(m.text); }
 };
 
 // Asked for by a client, then told to the others in the same words.
@@ -84,10 +91,6 @@ struct Stream {
     std::string name;
     Payload payload;
     static auto Fields(auto& m) { return std::tie(m.viewId, m.name, m.payload); }
-};
-struct ChatLine {
-    std::string text;
-    static auto Fields(auto& m) { return std::tie(m.text); }
 };
 
 // From the service.
@@ -134,11 +137,19 @@ struct StampedCall {
     static auto Fields(auto& m) { return std::tie(m.sender, m.fromMaster, m.call); }
 };
 
+/// `sender` is the name under which the service knows the line's sender, unique among the channel's subscribers.
+/// Nothing in `text` says who wrote it.
+struct StampedChatLine {
+    std::string sender;
+    std::string text;
+    static auto Fields(auto& m) { return std::tie(m.sender, m.text); }
+};
+
 using ToService = std::variant<Hello, Heartbeat, JoinLobby, CreateRoom, JoinRoom, LeaveRoom, SetProperties, SetOpen,
                                SetMaster, LoadScene, CreateObject, Call, Stream, Subscribe, ChatLine>;
 
 using ToClient =
     std::variant<Welcome, Heartbeat, RoomListUpdate, Joined, CreateRefused, JoinRefused, MemberJoined, MemberLeft,
-                 SetProperties, SetOpen, SetMaster, LoadScene, ObjectCreated, StampedCall, Stream, ChatLine>;
+                 SetProperties, SetOpen, SetMaster, LoadScene, ObjectCreated, StampedCall, Stream, StampedChatLine>;
 
 } // namespace vc::wire
