@@ -22,7 +22,8 @@ bool RoomService::Open(Peer& peer, std::string_view address) {
     auto machine = server::MachineOf(address);
     auto& use = Use(machine);
     if (_sessions.size() >= _settings.connections || use.connections >= _settings.connectionsPerAddress ||
-        _handshakes >= _settings.handshakes || use.handshakes >= _settings.handshakesPerAddress)
+        _handshakes >= _settings.handshakes || use.handshakes >= _settings.handshakesPerAddress ||
+        !use.connects.Spend(1))
         return false;
     ++use.connections;
     ++use.handshakes;
@@ -77,7 +78,8 @@ void RoomService::Advance(double seconds) {
     for (auto* peer : silent) Drop(*peer);
 
     for (auto& [machine, use] : _machines)
-        for (auto* allowance : {&use.guesses, &use.chatLines, &use.lobbyLists}) allowance->Refill(seconds);
+        for (auto* allowance : {&use.guesses, &use.connects, &use.chatLines, &use.lobbyLists})
+            allowance->Refill(seconds);
     std::erase_if(_machines, [](const auto& entry) { return entry.second.IsIdle(); });
     for (auto& [application, lobby] : _lobbies) lobby.AnnounceChanges();
     std::erase_if(_lobbies, [](const auto& entry) { return entry.second.IsUnused(); });

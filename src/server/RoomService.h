@@ -45,15 +45,17 @@ private:
     /// What the connections from one machine hold together.
     struct MachineUse {
         explicit MachineUse(const ServiceSettings& settings)
-            : chatLines(settings.chatLinesPerAddressPerSecond, settings.chatLineBurstPerAddress),
+            : connects(settings.connectsPerAddressPerSecond, settings.connectBurstPerAddress),
+              chatLines(settings.chatLinesPerAddressPerSecond, settings.chatLineBurstPerAddress),
               lobbyLists(settings.lobbyListsPerAddressPerSecond, settings.lobbyListBurstPerAddress) {}
 
         std::size_t connections = 0, handshakes = 0, rooms = 0, channels = 0;
         Allowance guesses{Limits::WrongPasswordsPerSecond, Limits::WrongPasswordBurst};
-        Allowance chatLines, lobbyLists;
+        Allowance connects, chatLines, lobbyLists;
 
         bool IsIdle() const {
-            return connections + rooms + channels == 0 && guesses.IsFull() && chatLines.IsFull() && lobbyLists.IsFull();
+            return connections + rooms + channels == 0 && guesses.IsFull() && connects.IsFull() && chatLines.IsFull() &&
+                   lobbyLists.IsFull();
         }
     };
     struct OpenChannel {

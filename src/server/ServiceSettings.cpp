@@ -14,9 +14,13 @@ struct Setting {
     std::string_view meaning;
 };
 
-constexpr std::array<Setting, 12> Table{{
+constexpr std::array<Setting, 14> Table{{
     {"connections", &ServiceSettings::connections, nullptr, "open connections"},
     {"connections-per-address", &ServiceSettings::connectionsPerAddress, nullptr, "of them from one machine"},
+    {"connects-per-address", nullptr, &ServiceSettings::connectsPerAddressPerSecond,
+     "new connections a second from one machine"},
+    {"connect-burst-per-address", nullptr, &ServiceSettings::connectBurstPerAddress,
+     "new connections that one machine may open at once"},
     {"handshakes", &ServiceSettings::handshakes, nullptr, "connections that have not yet greeted the service"},
     {"handshakes-per-address", &ServiceSettings::handshakesPerAddress, nullptr, "of them from one machine"},
     {"rooms", &ServiceSettings::rooms, nullptr, "rooms"},

@@ -14,6 +14,9 @@ namespace vc::server {
 struct ServiceSettings {
     std::size_t connections = 10'000;
     std::size_t connectionsPerAddress = 64;
+    /// How often one machine may connect anew: each connection starts with a fresh allowance of messages.
+    double connectsPerAddressPerSecond = 10;
+    double connectBurstPerAddress = 64;
     /// Connections that have not yet greeted the service: the TLS and WebSocket handshakes and the first message.
     std::size_t handshakes = 500;
     std::size_t handshakesPerAddress = 8;

@@ -84,6 +84,15 @@ TEST(RoomService, GivesEachMachineOnlyItsShareOfWhatAllShare) {
                 ElementsAre(testing::Field(&wire::StampedChatLine::text, "new")));
 }
 
+TEST(RoomService, LetsAMachineConnectAnewOnlySoOften) {
+    RoomService service({.connectsPerAddressPerSecond = 1, .connectBurstPerAddress = 3});
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(TestPeer(service, "25", "10.0.0.1").opened);
+    EXPECT_FALSE(TestPeer(service, "25", "10.0.0.1").opened);
+    EXPECT_TRUE(TestPeer(service, "25", "10.0.0.2").opened);
+    service.Advance(1);
+    EXPECT_TRUE(TestPeer(service, "25", "10.0.0.1").opened);
+}
+
 TEST(RoomService, CountsWrongPasswordsByTheNetworkOfAnIpv6Address) {
     RoomService service;
     TestPeer host(service);
