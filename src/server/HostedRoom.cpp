@@ -7,9 +7,9 @@
 
 namespace vc::server {
 
-HostedRoom::HostedRoom(std::string_view fullName, int maxPlayers, RoomProperties properties)
+HostedRoom::HostedRoom(std::string_view fullName, int maxPlayers, RoomProperties properties, std::string creator)
     : _state{.name = RoomName::Listed(fullName), .maxPlayers = maxPlayers, .properties = std::move(properties)},
-      _password(RoomName::Password(fullName)) {}
+      _password(RoomName::Password(fullName)), _creator(std::move(creator)) {}
 
 RoomListing HostedRoom::Listing() const {
     return {_state.name, _state.PlayerCount(), _state.maxPlayers, _state.open};
@@ -43,28 +43,33 @@ void HostedRoom::Remove(int member) {
     _peers.erase(member);
     std::erase_if(_state.members, [&](const auto& other) { return other.id == member; });
     std::erase_if(_ownerByView, [&](const auto& view) { return view.second == member; });
+    // The scene's kept calls are the masters' (no other sender's are kept), and stay: they deal the decks and pass
+    // the turns, which a newcomer replays to catch up.
     std::erase_if(_kept, [&](const Kept& kept) {
         const bool gone = kept.viewId != SceneViewId && !_ownerByView.contains(kept.viewId);
         if (gone) _keptBytes -= kept.frame->size();
         return gone;
     });
+    _keptBy.erase(member);
     if (IsEmpty()) return;
     if (IsMaster(member)) _state.master = _state.members.front().id;
     Tell(MakeFrame(wire::MemberLeft{member, _state.master}));
 }
 
-void HostedRoom::Handle(int member, const wire::SetProperties& update) {
+bool HostedRoom::Handle(int member, const wire::SetProperties& update) {
     auto merged = update.properties;
     merged.insert(_state.properties.begin(), _state.properties.end());
-    if (!IsMaster(member) || merged.size() > Limits::PropertiesPerRoom) return;
+    if (!IsMaster(member) || merged.size() > Limits::PropertiesPerRoom || merged == _state.properties) return false;
     _state.properties = std::move(merged);
     Tell(MakeFrame(update));
+    return true;
 }
 
-void HostedRoom::Handle(int member, const wire::SetOpen& state) {
-    if (!IsMaster(member) || state.open == _state.open) return;
+bool HostedRoom::Handle(int member, const wire::SetOpen& state) {
+    if (!IsMaster(member) || state.open == _state.open) return false;
     _state.open = state.open;
     Tell(MakeFrame(state));
+    return true;
 }
 
 void HostedRoom::Handle(int member, const wire::SetMaster& master) {
@@ -85,15 +90,14 @@ void HostedRoom::Handle(int member, const wire::CreateObject& create) {
     const NetworkObject object{++_lastViewId, member, create.templateName};
     _ownerByView[object.viewId] = member;
     const auto frame = MakeFrame(wire::ObjectCreated{object});
-    Keep(object.viewId, frame);
+    Keep(object.viewId, member, frame);
     Tell(frame);
 }
 
 void HostedRoom::Handle(int member, const wire::Call& call) {
     // A call on the object of a member who has just left goes round too: its sender waits to see it come back.
     const auto frame = MakeFrame(wire::StampedCall{member, IsMaster(member), call});
-    const bool fits = _kept.size() < Limits::KeptCallsPerRoom && _keptBytes + frame->size() <= Limits::KeptBytesPerRoom;
-    if (call.kept && fits) Keep(call.viewId, frame);
+    if (MayKeep(member, call, frame)) Keep(call.viewId, member, frame);
     Tell(frame);
 }
 
@@ -112,9 +116,24 @@ void HostedRoom::Tell(const Frame& frame, int except) const {
         if (member != except) peer->Send(frame);
 }
 
-void HostedRoom::Keep(int viewId, const Frame& frame) {
+/// Every client judges a kept call by its sender, and takes one only from the owner of its view: the master's on the
+/// scene's. Keeping any other would only replay junk to a newcomer.
+bool HostedRoom::MayKeep(int member, const wire::Call& call, const Frame& frame) const {
+    if (!call.kept || OwnerOf(call.viewId) != member) return false;
+    const auto found = _keptBy.find(member);
+    const Share share = found == _keptBy.end() ? Share{} : found->second;
+    const auto bytes = frame->size();
+    return _kept.size() < Limits::KeptCallsPerRoom && _keptBytes + bytes <= Limits::KeptBytesPerRoom &&
+           share.calls < Limits::KeptCallsPerSeat(_state.maxPlayers) &&
+           share.bytes + bytes <= Limits::KeptBytesPerSeat(_state.maxPlayers);
+}
+
+void HostedRoom::Keep(int viewId, int sender, const Frame& frame) {
     _kept.push_back({viewId, frame});
     _keptBytes += frame->size();
+    auto& share = _keptBy[sender];
+    ++share.calls;
+    share.bytes += frame->size();
 }
 
 } // namespace vc::server

@@ -10,19 +10,22 @@ namespace vc::server {
 
 class HostedRoom {
 public:
-    HostedRoom(std::string_view fullName, int maxPlayers, RoomProperties properties);
+    /// `creator` is the machine that it counts against.
+    HostedRoom(std::string_view fullName, int maxPlayers, RoomProperties properties, std::string creator = {});
 
     RoomListing Listing() const;
     bool IsEmpty() const { return _state.members.empty(); }
     bool HasPassword(std::string_view password) const;
     std::optional<ERefusal> WhyClosed() const;
+    const std::string& Creator() const { return _creator; }
 
     /// Brings the newcomer up to date and gives its member id.
     int Admit(Peer& peer, std::string nickName);
     void Remove(int member);
 
-    void Handle(int member, const wire::SetProperties& update);
-    void Handle(int member, const wire::SetOpen& state);
+    /// Whether the room changed: a request that changes nothing is told to nobody.
+    bool Handle(int member, const wire::SetProperties& update);
+    bool Handle(int member, const wire::SetOpen& state);
     void Handle(int member, const wire::SetMaster& master);
     void Handle(int member, const wire::LoadScene& load);
     void Handle(int member, const wire::CreateObject& create);
@@ -34,19 +37,26 @@ private:
         int viewId;
         Frame frame;
     };
+    /// What one member has kept.
+    struct Share {
+        std::size_t calls = 0, bytes = 0;
+    };
 
     bool IsMaster(int member) const { return member == _state.master; }
     int OwnerOf(int viewId) const;
     void Tell(const Frame& frame, int except = NoMember) const;
-    void Keep(int viewId, const Frame& frame);
+    bool MayKeep(int member, const wire::Call& call, const Frame& frame) const;
+    void Keep(int viewId, int sender, const Frame& frame);
 
     Room _state;
     std::string _password;
     std::string _scene;
+    std::string _creator;
     std::map<int, Peer*> _peers;
     std::map<int, int> _ownerByView;
     std::vector<Kept> _kept;
     std::size_t _keptBytes = 0;
+    std::map<int, Share> _keptBy;
     int _lastMemberId = NoMember;
     int _lastViewId = SceneViewId;
 };

@@ -4,6 +4,7 @@
 
 #include "server/HostedRoom.h"
 
+#include <deque>
 #include <set>
 
 namespace vc::server {
@@ -21,12 +22,18 @@ public:
 
     void Watch(Peer& peer);
     void Unwatch(Peer& peer) { std::erase(_watchers, &peer); }
-    /// Changes go out in batches, so a busy lobby costs each watcher a few messages a second.
+    /// Changes go out in batches, so a busy lobby costs each watcher a few messages a second. A batch is bounded, and
+    /// what does not fit goes in the next, in the order of the changes: so every room's change goes out soon, however
+    /// busy the others are.
     void AnnounceChanges();
 
 private:
     std::map<std::string, HostedRoom> _rooms;
-    std::set<std::string> _changed;
+    /// Each changed room once, in the order of its first change since it was last announced.
+    std::deque<std::string> _changed;
+    std::set<std::string> _changedNames;
+    /// The rooms that some watcher may know of. A room that comes and goes unseen is never announced.
+    std::set<std::string> _listed;
     std::vector<Peer*> _watchers;
 };
 

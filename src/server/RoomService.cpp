@@ -1,6 +1,7 @@
 #include "server/RoomService.h"
 
 #include "platform/rooms/wire/RoomName.h"
+#include "server/Machine.h"
 #include "server/RequestCheck.h"
 
 #include <utility>
@@ -17,8 +18,18 @@ double CostOf(const wire::ToService& request) {
 
 } // namespace
 
-void RoomService::Open(Peer& peer, std::string address) {
-    _sessions.emplace(&peer, Session{peer, std::move(address)});
+bool RoomService::Open(Peer& peer, std::string_view address) {
+    auto machine = server::MachineOf(address);
+    auto& use = Use(machine);
+    if (_sessions.size() >= _settings.connections || use.connections >= _settings.connectionsPerAddress ||
+        _handshakes >= _settings.handshakes || use.handshakes >= _settings.handshakesPerAddress ||
+        !use.connects.Spend(1))
+        return false;
+    ++use.connections;
+    ++use.handshakes;
+    ++_handshakes;
+    _sessions.emplace(&peer, Session{peer, std::move(machine)});
+    return true;
 }
 
 void RoomService::Receive(Peer& peer, std::string_view bytes) {
@@ -39,8 +50,15 @@ void RoomService::Close(Peer& peer) {
     if (found == _sessions.end()) return;
     Session& session = found->second;
     Leave(session);
-    if (session.application) LobbyOf(session).Unwatch(peer);
     if (session.channel) session.channel->Unsubscribe(peer);
+    auto& use = Use(session.machine);
+    --use.connections;
+    if (session.application) {
+        LobbyOf(session).Unwatch(peer);
+    } else {
+        --use.handshakes;
+        --_handshakes;
+    }
     _sessions.erase(found);
 }
 
@@ -54,18 +72,23 @@ void RoomService::Advance(double seconds) {
     for (auto& [peer, session] : _sessions) {
         for (auto* allowance : {&session.messages, &session.bytes, &session.chatLines}) allowance->Refill(seconds);
         session.silence += seconds;
-        if (session.silence > wire::SilenceLimitSeconds) silent.push_back(peer);
+        const double limit = session.application ? wire::SilenceLimitSeconds : Limits::HandshakeSeconds;
+        if (session.silence > limit) silent.push_back(peer);
     }
     for (auto* peer : silent) Drop(*peer);
 
-    for (auto& [address, guesses] : _guessesByAddress) guesses.Refill(seconds);
-    std::erase_if(_guessesByAddress, [](const auto& entry) { return entry.second.IsFull(); });
+    for (auto& [machine, use] : _machines)
+        for (auto* allowance : {&use.guesses, &use.connects, &use.chatLines, &use.lobbyLists})
+            allowance->Refill(seconds);
+    std::erase_if(_machines, [](const auto& entry) { return entry.second.IsIdle(); });
     for (auto& [application, lobby] : _lobbies) lobby.AnnounceChanges();
     std::erase_if(_lobbies, [](const auto& entry) { return entry.second.IsUnused(); });
 }
 
 void RoomService::Handle(Session& session, const wire::Hello& hello) {
     session.application = hello.application;
+    --Use(session.machine).handshakes;
+    --_handshakes;
     session.peer.Send(MakeFrame(wire::Welcome{}));
 }
 
@@ -74,16 +97,21 @@ void RoomService::Handle(Session& session, const wire::Heartbeat& heartbeat) {
 }
 
 void RoomService::Handle(Session& session, const wire::JoinLobby&) {
-    if (!session.room) LobbyOf(session).Watch(session.peer);
+    if (session.room) return;
+    // The whole list is the longest answer to the shortest request.
+    if (!Use(session.machine).lobbyLists.Spend(1)) return Drop(session.peer);
+    LobbyOf(session).Watch(session.peer);
 }
 
 void RoomService::Handle(Session& session, const wire::CreateRoom& create) {
     if (session.room) return;
     auto& lobby = LobbyOf(session);
+    auto& use = Use(session.machine);
     const auto refuse = [&](ERefusal reason) { session.peer.Send(MakeFrame(wire::CreateRefused{reason})); };
     if (lobby.Find(RoomName::Listed(create.name))) return refuse(ERefusal::NameTaken);
-    if (RoomCount() >= Limits::Rooms) return refuse(ERefusal::ServiceFull);
-    Enter(session, lobby.Add({create.name, create.maxPlayers, create.properties}), create.nickName);
+    if (RoomCount() >= _settings.rooms || use.rooms >= _settings.roomsPerAddress) return refuse(ERefusal::ServiceFull);
+    ++use.rooms;
+    Enter(session, lobby.Add({create.name, create.maxPlayers, create.properties, session.machine}), create.nickName);
 }
 
 void RoomService::Handle(Session& session, const wire::JoinRoom& join) {
@@ -98,9 +126,7 @@ void RoomService::Handle(Session& session, const wire::JoinRoom& join) {
 
 std::optional<ERefusal> RoomService::CheckPassword(const Session& session, const HostedRoom& room,
                                                    std::string_view password) {
-    auto& guesses =
-        _guessesByAddress.try_emplace(session.address, Limits::WrongPasswordsPerSecond, Limits::WrongPasswordBurst)
-            .first->second;
+    auto& guesses = Use(session.machine).guesses;
     if (!guesses.Has(1)) return ERefusal::TooManyAttempts;
     if (room.HasPassword(password)) return std::nullopt;
     guesses.Spend(1);
@@ -112,9 +138,7 @@ void RoomService::Handle(Session& session, const wire::LeaveRoom&) {
 }
 
 void RoomService::Handle(Session& session, const wire::SetOpen& state) {
-    if (!session.room) return;
-    session.room->Handle(session.member, state);
-    LobbyOf(session).Changed(*session.room);
+    if (session.room && session.room->Handle(session.member, state)) LobbyOf(session).Changed(*session.room);
 }
 
 template <class RoomRequest> void RoomService::Handle(Session& session, const RoomRequest& request) {
@@ -124,16 +148,38 @@ template <class RoomRequest> void RoomService::Handle(Session& session, const Ro
 void RoomService::Handle(Session& session, const wire::Subscribe& subscribe) {
     if (session.channel) return;
     const std::pair key{*session.application, subscribe.channel};
-    const auto hasRoom = [&] { return _channels.contains(key) || _channels.size() < Limits::Channels; };
-    if (!hasRoom()) std::erase_if(_channels, [](const auto& entry) { return entry.second.IsUnused(); });
-    if (!hasRoom()) return;
-    session.channel = &_channels[key];
+    auto found = _channels.find(key);
+    if (found == _channels.end()) {
+        auto& use = Use(session.machine);
+        const auto hasRoom = [&] {
+            return _channels.size() < _settings.channels && use.channels < _settings.channelsPerAddress;
+        };
+        // A channel keeps its history while there is room, for whoever comes back to it.
+        if (!hasRoom()) ForgetUnusedChannels();
+        if (!hasRoom()) return;
+        ++use.channels;
+        found = _channels.emplace(key, OpenChannel{session.machine, {}}).first;
+    }
+    session.channel = &found->second.channel;
     session.chatName = session.channel->Subscribe(session.peer, subscribe.nickName);
+}
+
+void RoomService::ForgetUnusedChannels() {
+    std::erase_if(_channels, [this](const auto& entry) {
+        const auto& [machine, channel] = entry.second;
+        if (channel.IsUnused()) --Use(machine).channels;
+        return channel.IsUnused();
+    });
 }
 
 void RoomService::Handle(Session& session, const wire::ChatLine& line) {
     // The line goes under the name that the channel knows its sender by, whatever its text may claim.
-    if (session.channel && session.chatLines.Spend(1)) session.channel->Publish(session.chatName, line.text);
+    if (session.channel && session.chatLines.Spend(1) && Use(session.machine).chatLines.Spend(1))
+        session.channel->Publish(session.chatName, line.text);
+}
+
+RoomService::MachineUse& RoomService::Use(const std::string& machine) {
+    return _machines.try_emplace(machine, _settings).first->second;
 }
 
 std::size_t RoomService::RoomCount() const {
@@ -153,6 +199,7 @@ void RoomService::Leave(Session& session) {
     auto* room = std::exchange(session.room, nullptr);
     if (!room) return;
     room->Remove(session.member);
+    if (room->IsEmpty()) --Use(room->Creator()).rooms;
     LobbyOf(session).Changed(*room);
 }
 

@@ -18,10 +18,13 @@ vc::server::ServerOptions ReadOptions(const QCoreApplication& application) {
     const QCommandLineOption certificate("certificate", "Speak TLS with this PEM certificate chain.", "FILE");
     const QCommandLineOption key("key", "The certificate's PEM private key.", "FILE");
     const QCommandLineOption untilIdle("until-idle", "Stop once the last client has gone.");
+    const QCommandLineOption limit("limit", "Change a bound; may be given again for others.", "NAME=NUMBER");
+    vc::server::ServiceSettings limits;
     QCommandLineParser parser;
-    parser.setApplicationDescription("Vellocarta's room and chat service. SIGTERM stops it.");
+    parser.setApplicationDescription(QString::fromStdString(
+        "Vellocarta's room and chat service. SIGTERM stops it.\nBounds, with their defaults:\n" + limits.Describe()));
     parser.addHelpOption();
-    parser.addOptions({listen, certificate, key, untilIdle});
+    parser.addOptions({listen, certificate, key, untilIdle, limit});
     parser.process(application);
 
     const QUrl address("ws://" + parser.value(listen), QUrl::StrictMode);
@@ -29,8 +32,17 @@ vc::server::ServerOptions ReadOptions(const QCoreApplication& application) {
         throw std::invalid_argument("expected --listen HOST:PORT; see --help");
     if (parser.value(certificate).isEmpty() != parser.value(key).isEmpty())
         throw std::invalid_argument("--certificate and --key go together");
-    return {address.host().toStdString(), static_cast<unsigned short>(address.port()),
-            parser.value(certificate).toStdString(), parser.value(key).toStdString(), parser.isSet(untilIdle)};
+    for (const QString& setting : parser.values(limit)) {
+        const auto parts = setting.split('=');
+        const auto error = limits.Set(parts.front().toStdString(), parts.size() == 2 ? parts.back().toStdString() : "");
+        if (error) throw std::invalid_argument("--limit " + *error);
+    }
+    return {address.host().toStdString(),
+            static_cast<unsigned short>(address.port()),
+            parser.value(certificate).toStdString(),
+            parser.value(key).toStdString(),
+            parser.isSet(untilIdle),
+            limits};
 }
 
 /// The usual soft limit would end at about a thousand clients.

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace vc::server {
 namespace {
 
@@ -85,14 +87,20 @@ TEST(RoomService, StampsCallsAndReplaysTheKeptOnesAfterTheSceneAndTheObjects) {
     guest.Ask(wire::CreateObject{"Car"});
     host.Ask(wire::Call{0, "Deal", true});
     guest.Ask(wire::Call{1, "Roll", false});
+    guest.Ask(wire::Call{1, "Name", true});
+    // No client takes these from their senders, so a newcomer is not given them: the scene's calls are the master's,
+    // and no view 2 exists.
+    guest.Ask(wire::Call{0, "Deal", true});
+    host.Ask(wire::Call{2, "Name", true});
     host.Ask(wire::SetMaster{2});
     host.Ask(wire::Call{0, "Deal", true});
     late.Join(Public);
 
     for (const auto* member : {&host, &guest})
         EXPECT_THAT(member->Heard<wire::StampedCall>(),
-                    ElementsAre(IsCall(1, true, "Deal"), IsCall(2, false, "Roll"), IsCall(1, false, "Deal")));
-    EXPECT_THAT(late.Heard<wire::StampedCall>(), ElementsAre(IsCall(1, true, "Deal"), IsCall(1, false, "Deal")));
+                    ElementsAre(IsCall(1, true, "Deal"), IsCall(2, false, "Roll"), IsCall(2, false, "Name"),
+                                IsCall(2, false, "Deal"), IsCall(1, true, "Name"), IsCall(1, false, "Deal")));
+    EXPECT_THAT(late.Heard<wire::StampedCall>(), ElementsAre(IsCall(1, true, "Deal"), IsCall(2, false, "Name")));
     EXPECT_TRUE(std::holds_alternative<wire::LoadScene>(*wire::DecodeReply(late.frames.at(2))));
     EXPECT_EQ(late.Heard<wire::ObjectCreated>().at(0).object.owner, 2);
 }
@@ -155,23 +163,103 @@ TEST(RoomService, DropsAnAbusiveOrSilentPeerAlone) {
     }
 }
 
-TEST(RoomService, BoundsKeptCallsAndTheChatHistory) {
+TEST(RoomService, GivesEachMemberAShareOfTheKeptCallsAndForgetsALeaversOwn) {
     RoomService service;
     TestPeer host(service), late(service);
+    std::vector<std::unique_ptr<TestPeer>> guests;
     host.Create(Public);
+    for (const char* address : {"second", "third"}) {
+        auto& guest = *guests.emplace_back(std::make_unique<TestPeer>(service, "24", address));
+        guest.Join(Public);
+        guest.Ask(wire::CreateObject{"Car"});
+    }
+    const auto seatShare = Limits::KeptCallsPerSeat(4);
+    for (std::size_t i = 0; i < seatShare + 5; ++i) {
+        for (const auto& guest : guests) {
+            guest->Ask(wire::Call{SceneViewId, "Junk", true});
+            guest->Ask(wire::Call{guest->Heard<wire::ObjectCreated>().back().object.viewId, "Junk", true});
+        }
+        host.Ask(wire::Call{SceneViewId, std::to_string(i), true});
+        if (i % 100 == 0) service.Advance(1);
+    }
+    guests.clear();
+    late.Join(Public);
+
+    const auto kept = late.Heard<wire::StampedCall>();
+    ASSERT_EQ(kept.size(), seatShare);
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_THAT(kept[i], IsCall(1, true, std::to_string(i)));
+    EXPECT_TRUE(late.Heard<wire::ObjectCreated>().empty());
+}
+
+TEST(RoomService, KeepsTheLatestChatLinesAndLetsOneMachineSendOnlyItsShare) {
+    RoomService service;
+    TestPeer host(service), late(service);
     host.Ask(wire::Subscribe{"General", "Host"});
-    for (std::size_t i = 0; i < Limits::KeptCallsPerRoom + 5; ++i) {
-        host.Ask(wire::Call{0, "Say", true});
+    for (std::size_t i = 0; i < Limits::ChatHistory + 5; ++i) {
         host.Ask(wire::ChatLine{std::to_string(i)});
         late.Ask(wire::Heartbeat{});
         service.Advance(1);
     }
-    late.Join(Public);
     late.Ask(wire::Subscribe{"General", "Late"});
-
-    EXPECT_EQ(late.Heard<wire::StampedCall>().size(), Limits::KeptCallsPerRoom);
     EXPECT_EQ(late.Heard<wire::StampedChatLine>().size(), Limits::ChatHistory);
     EXPECT_EQ(late.Heard<wire::StampedChatLine>().back().text, host.Heard<wire::StampedChatLine>().back().text);
+
+    const ServiceSettings settings;
+    std::vector<std::unique_ptr<TestPeer>> crowd;
+    for (int i = 0; i < 20; ++i) {
+        auto& peer = *crowd.emplace_back(std::make_unique<TestPeer>(service, "24", "crowd"));
+        peer.Ask(wire::Subscribe{"General", "Crowd"});
+        for (int line = 0; line < 10; ++line) peer.Ask(wire::ChatLine{"spam"});
+    }
+    host.Ask(wire::ChatLine{"still here"});
+    const auto lines = late.Heard<wire::StampedChatLine>();
+    EXPECT_EQ(std::ranges::count(lines, "spam", &wire::StampedChatLine::text), int(settings.chatLineBurstPerAddress));
+    EXPECT_EQ(lines.back().text, "still here");
+}
+
+TEST(RoomService, TellsTheLobbyOnlyRealChangesInBoundedUpdatesThatMissNoRoom) {
+    RoomService service({.roomsPerAddress = 3000});
+    TestPeer watcher(service), host(service);
+    watcher.Ask(wire::JoinLobby{});
+    host.Create(Public);
+    service.Advance(0.25);
+    watcher.frames.clear();
+
+    TestPeer guest(service), passing(service);
+    guest.Join(Public);
+    guest.frames.clear();
+    for (int i = 0; i < 10; ++i) {
+        host.Ask(wire::SetOpen{true});
+        host.Ask(wire::SetProperties{{{"creator", false}}});
+        host.Ask(wire::SetProperties{{{"creator", false}}});
+    }
+    passing.Create("Brief;Zu_Kemt904");
+    passing.Ask(wire::LeaveRoom{});
+    service.Advance(0.25);
+    EXPECT_EQ(guest.frames.size(), 1u);
+    ASSERT_EQ(watcher.Heard<wire::RoomListUpdate>().size(), 1u);
+    EXPECT_THAT(watcher.Heard<wire::RoomListUpdate>().at(0).changed, ElementsAre(RoomListing{Public, 2, 4, true}));
+    EXPECT_TRUE(watcher.Heard<wire::RoomListUpdate>().at(0).removed.empty());
+
+    // Names of four-byte characters, as long as they may be, in a full service.
+    std::string longest;
+    for (std::size_t i = 0; i < Limits::NameLength; ++i) longest += "\U0001F3E0";
+    std::vector<std::unique_ptr<TestPeer>> hosts;
+    for (int i = 0; i < 1999; ++i) {
+        auto& other = *hosts.emplace_back(std::make_unique<TestPeer>(service, "24", std::to_string(i / 60)));
+        other.Create(std::to_string(i) + longest.substr(0, longest.size() - 16) + ";Zu_Kemt904");
+    }
+    TestPeer late(service);
+    late.Ask(wire::JoinLobby{});
+    for (int tick = 0; tick < 40; ++tick) service.Advance(0.25);
+
+    for (const auto* peer : {&watcher, &late}) {
+        std::set<std::string> listed;
+        for (const auto& frame : peer->frames) EXPECT_LT(frame.size(), Limits::LobbyUpdateBytes + 1024);
+        for (const auto& update : peer->Heard<wire::RoomListUpdate>())
+            for (const auto& listing : update.changed) listed.insert(listing.name);
+        EXPECT_EQ(listed.size(), 2000u);
+    }
 }
 
 // A line goes under the name that its connection subscribed with, whatever its text says, and while one subscriber

@@ -9,8 +9,7 @@ namespace vc::server {
 class TestPeer final : public Peer {
 public:
     explicit TestPeer(RoomService& service, std::string application = "24", std::string address = "here")
-        : _service(service) {
-        service.Open(*this, std::move(address));
+        : opened(service.Open(*this, address)), _service(service) {
         Ask(wire::Hello{.application = std::move(application)});
     }
     ~TestPeer() { _service.Close(*this); }
@@ -30,6 +29,7 @@ public:
     void Send(const Frame& frame) override { frames.push_back(*frame); }
     void HangUp() override { hungUp = true; }
 
+    const bool opened;
     std::vector<std::string> frames;
     bool hungUp = false;
 

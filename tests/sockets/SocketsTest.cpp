@@ -261,7 +261,10 @@ TEST_F(Sockets, TheServerRefusesOptionsThatItCannotUse) {
     for (const QStringList& options : {QStringList{},
                                        {"--listen", "127.0.0.1"},
                                        {"--listen", "127.0.0.1:0", "--key", "key.pem"},
-                                       {"--listen", "127.0.0.1:0", "--certificate", "none", "--key", "none"}}) {
+                                       {"--listen", "127.0.0.1:0", "--certificate", "none", "--key", "none"},
+                                       {"--listen", "127.0.0.1:0", "--limit", "rooms=none"},
+                                       {"--listen", "127.0.0.1:0", "--limit", "rooms=0"},
+                                       {"--listen", "127.0.0.1:0", "--limit", "seats=4"}}) {
         server.start(SERVER_PROGRAM, options);
         ASSERT_TRUE(server.waitForFinished(PatienceMilliseconds));
         EXPECT_EQ(server.exitCode(), 1);

@@ -65,7 +65,7 @@ BareRelay RunBareRelay() {
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
 
     auto cpuSeconds = std::async(std::launch::async, Relay, listener);
-    const auto result = RoomsLoad(ntohs(address.sin_port)).Run();
+    const auto result = RoomsLoad(ntohs(address.sin_port), false).Run();
     return {cpuSeconds.get() / RoomsLoad::Seconds, result.p99Milliseconds};
 }
 
@@ -87,7 +87,7 @@ void AllowFileDescriptors(rlim_t count) {
 Figures BenchRooms() {
     AllowFileDescriptors(2 * RoomsLoad::Clients + 100);
     QProcess server;
-    auto load = std::make_optional<RoomsLoad>(StartServer(server));
+    auto load = std::make_optional<RoomsLoad>(StartServer(server), true);
     load->EnterRooms();
 
     clockid_t serverClock{};

@@ -17,6 +17,7 @@
 #include <array>
 #include <cerrno>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <type_traits>
@@ -66,6 +67,10 @@ public:
     /// Whatever owns this stream is kept alive by each write under way.
     void SetOwner(std::weak_ptr<void> owner) { _owner = std::move(owner); }
 
+    /// Shown everything that is read, before the stream sees it; returning false fails the read. Called on the
+    /// socket's thread.
+    void SetReadCheck(std::function<bool(std::string_view)> check) { _readCheck = std::move(check); }
+
     /// From any thread. A message after the closing frame would break the protocol, so it is dropped, as it is once
     /// writing has failed. Returns whether a `Flush` is owed: true for the first message since the last one.
     bool Push(Frame payload, std::size_t byteLimit) {
@@ -112,7 +117,15 @@ public:
     }
 
     template <class Buffers, class Token> auto async_read_some(const Buffers& buffers, Token&& token) {
-        return _next.async_read_some(buffers, std::forward<Token>(token));
+        return boost::asio::async_initiate<Token, void(Error, std::size_t)>(
+            [this](auto handler, const Buffers& buffers) {
+                _next.async_read_some(
+                    buffers, [this, buffers, handler = std::move(handler)](Error error, std::size_t bytes) mutable {
+                        if (!error && !Passes(buffers, bytes)) error = boost::asio::error::connection_aborted;
+                        std::move(handler)(error, bytes);
+                    });
+            },
+            token, buffers);
     }
 
     /// Completes once all of `buffers` is written, after whatever was waiting before them.
@@ -185,6 +198,17 @@ private:
         OutgoingStream* _stream;
         std::shared_ptr<void> _owner;
     };
+
+    template <class Buffers> bool Passes(const Buffers& buffers, std::size_t bytes) const {
+        if (!_readCheck) return true;
+        for (auto it = boost::asio::buffer_sequence_begin(buffers); bytes > 0; ++it) {
+            const boost::asio::const_buffer buffer = *it;
+            const auto step = std::min(bytes, buffer.size());
+            if (!_readCheck(std::string_view(static_cast<const char*>(buffer.data()), step))) return false;
+            bytes -= step;
+        }
+        return true;
+    }
 
     template <class Buffers, class Handler> void Borrow(const Buffers& buffers, Handler handler) {
         Waiting waiting;
@@ -332,6 +356,7 @@ private:
 
     Next _next;
     std::weak_ptr<void> _owner;
+    std::function<bool(std::string_view)> _readCheck;
     std::mutex _mutex;
     std::deque<Waiting> _queue;
     /// What was sent before the handshake was done.

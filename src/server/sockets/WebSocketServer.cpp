@@ -1,5 +1,6 @@
 #include "server/sockets/WebSocketServer.h"
 
+#include "server/IncomingMeter.h"
 #include "server/RoomService.h"
 #include "server/sockets/OutgoingStream.h"
 
@@ -53,6 +54,8 @@ std::vector<std::shared_ptr<Writer>>& OwedFlushes() {
 /// that no socket is written to while the service is held.
 class SharedService {
 public:
+    explicit SharedService(const ServiceSettings& settings) : _service(settings) {}
+
     template <class Call> auto operator()(Call call) {
         const FlushOnReturn flush;
         const std::scoped_lock lock(_mutex);
@@ -87,10 +90,11 @@ public:
     }
 
     /// Called with the service held. The service knows the peer from here on, so its limit on silence also bounds the
-    /// handshakes.
-    void Start(RoomService& service, const std::string& address) {
+    /// handshakes. Returns false when it has no room for the peer, which is then let go.
+    bool Start(RoomService& service, const std::string& address) {
+        if (!service.Open(*this, address)) return false;
         _stream.next_layer().SetOwner(this->weak_from_this());
-        service.Open(*this, address);
+        _stream.next_layer().SetReadCheck([this](std::string_view bytes) { return _meter.Take(bytes, Now()); });
         InShard([](Session& self) {
             if constexpr (std::is_same_v<Transport, TlsSocket>)
                 self._stream.next_layer().next_layer().async_handshake(asio::ssl::stream_base::server,
@@ -98,6 +102,7 @@ public:
             else
                 self.Upgrade();
         });
+        return true;
     }
 
     /// Called with the service held, so the frames line up in the order that the service sent them, whichever thread
@@ -114,6 +119,10 @@ public:
     void Flush() override { _stream.next_layer().Flush(); }
 
 private:
+    static double Now() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
     template <class Work> void InShard(Work work) {
         asio::post(_shard, [self = this->shared_from_this(), work] { work(*self); });
     }
@@ -153,6 +162,7 @@ private:
     const asio::io_context::executor_type _shard;
     beast::websocket::stream<OutgoingStream<Transport>, false> _stream;
     beast::flat_buffer _input;
+    IncomingMeter _meter;
 };
 
 std::optional<asio::ssl::context> LoadTls(const ServerOptions& options) {
@@ -178,7 +188,7 @@ unsigned ShardCount() {
 class Listener {
 public:
     explicit Listener(const ServerOptions& options)
-        : _untilIdle(options.untilIdle), _tls(LoadTls(options)),
+        : _untilIdle(options.untilIdle), _service(options.limits), _tls(LoadTls(options)),
           _acceptor(_io, *tcp::resolver(_io).resolve(options.host, std::to_string(options.port)).begin()) {
         for (unsigned i = 0; i < ShardCount(); ++i) _shards.emplace_back(1);
     }
@@ -228,12 +238,10 @@ private:
         if (error) return;
         socket.set_option(tcp::no_delay(true), error);
         _service([&](RoomService& service) {
-            if (service.PeerCount() >= Limits::Connections) return;
-            _idleLeft = IdleSeconds;
-            if (_tls)
-                std::make_shared<Session<TlsSocket>>(_service, std::move(socket), *_tls)->Start(service, address);
-            else
-                std::make_shared<Session<Socket>>(_service, std::move(socket))->Start(service, address);
+            const bool started =
+                _tls ? std::make_shared<Session<TlsSocket>>(_service, std::move(socket), *_tls)->Start(service, address)
+                     : std::make_shared<Session<Socket>>(_service, std::move(socket))->Start(service, address);
+            if (started) _idleLeft = IdleSeconds;
         });
     }
 

@@ -3,6 +3,8 @@
 // Serves a `RoomService` over WebSockets. Its clients' sockets are spread over a few threads, which take turns at the
 // service.
 
+#include "server/ServiceSettings.h"
+
 #include <functional>
 #include <string>
 
@@ -16,6 +18,7 @@ struct ServerOptions {
     std::string certificate, key;
     /// Ends once the last client has gone, for a server that a game started for itself.
     bool untilIdle = false;
+    ServiceSettings limits;
 };
 
 /// Returns on SIGTERM or SIGINT. An address or a certificate that cannot be used raises an error.

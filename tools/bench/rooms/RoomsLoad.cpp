@@ -61,7 +61,7 @@ std::optional<std::string> TakeMessage(std::string& input) {
 
 } // namespace
 
-RoomsLoad::RoomsLoad(unsigned short port) : _clients(Clients), _shares(Threads) {
+RoomsLoad::RoomsLoad(unsigned short port, bool greets) : _clients(Clients), _shares(Threads) {
     constexpr int ClientsPerShare = Clients / Threads;
     static_assert(ClientsPerShare * Threads == Clients && ClientsPerShare % Members == 0, "a room is in one share");
     for (int index = 0; auto& share : _shares) {
@@ -69,13 +69,26 @@ RoomsLoad::RoomsLoad(unsigned short port) : _clients(Clients), _shares(Threads) 
         share.poll = Checked(epoll_create1(0), "epoll_create1");
     }
     const auto address = Loopback(port);
-    for (auto& share : _shares) {
+    for (int index = 0; auto& share : _shares) {
         for (unsigned number = 0; auto& client : share.clients) {
             client.socket = Checked(socket(AF_INET, SOCK_STREAM, 0), "socket");
+            const auto local = Loopback(0, FirstAddress + index++ / Members / RoomsPerAddress);
+            Checked(bind(client.socket, reinterpret_cast<const sockaddr*>(&local), sizeof local), "bind");
             Checked(connect(client.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), "connect");
             Watch(share.poll, client.socket, number++);
+            if (greets) Greet(client);
         }
     }
+}
+
+/// As a real client does, before the next one connects: the server lets a machine keep only a few connections that
+/// have not yet greeted it.
+void RoomsLoad::Greet(Client& client) {
+    Write(client.socket, Upgrade);
+    while (!client.input.ends_with("\r\n\r\n")) ReadInto(client.input, client.socket);
+    client.input.clear();
+    Send(client.socket, wire::Hello{.application = "bench"});
+    while (!TakeMessage(client.input)) ReadInto(client.input, client.socket);
 }
 
 RoomsLoad::~RoomsLoad() {
@@ -84,22 +97,17 @@ RoomsLoad::~RoomsLoad() {
 }
 
 void RoomsLoad::EnterRooms() {
-    for (const auto& client : _clients) Write(client.socket, Upgrade);
     // One member of every room at a time, so that the server has a thousand requests to work on at once.
     for (int member = 0; member < Members; ++member) {
         for (int room = 0; room < Rooms; ++room) {
             auto& client = _clients[room * Members + member];
-            while (!client.input.ends_with("\r\n\r\n")) ReadInto(client.input, client.socket);
-            client.input.clear();
             const auto name = RoomName::Compose(std::to_string(room), RoomName::NoPassword);
-            Send(client.socket, wire::Hello{.application = "bench"});
             Send(client.socket,
                  member == 0 ? wire::ToService(wire::CreateRoom{name, "", Members}) : wire::JoinRoom{name});
         }
         for (int room = 0; room < Rooms; ++room) {
             auto& client = _clients[room * Members + member];
-            for (int answers = 0; answers < 2; ++answers)
-                while (!TakeMessage(client.input)) ReadInto(client.input, client.socket);
+            while (!TakeMessage(client.input)) ReadInto(client.input, client.socket);
         }
     }
 }

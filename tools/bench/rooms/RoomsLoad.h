@@ -17,14 +17,18 @@ public:
     /// The rooms are split among this many threads, each with its own clients: one thread that reads 800,000
     /// messages falls behind by tens of milliseconds, which would be measured as the server's delay.
     static constexpr int Threads = 4;
+    /// Real players come from many machines, and the server gives each only a share. Those of a room come from one
+    /// address here, from 127.0.0.2 on.
+    static constexpr int RoomsPerAddress = 10, FirstAddress = 2;
 
     struct Result {
         long sent = 0, lost = 0, reordered = 0;
         double p99Milliseconds = 0;
     };
 
-    /// Connects on loopback, the members of a room one after the other.
-    explicit RoomsLoad(unsigned short port);
+    /// Connects on loopback, the members of a room one after the other, a few rooms to an address.
+    /// `greets` for the server: each client then does the WebSocket handshake and says Hello as it connects.
+    RoomsLoad(unsigned short port, bool greets);
     ~RoomsLoad();
 
     void EnterRooms();
@@ -37,6 +41,7 @@ private:
         std::uint32_t nextFrom[Members] = {};
         std::uint64_t orderHash = 0;
     };
+    static void Greet(Client& client);
 
     /// The rooms of one thread, and what it saw of them.
     struct Share {

@@ -7,6 +7,7 @@
 #include <sys/epoll.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <system_error>
 
 namespace vc::bench {
@@ -16,8 +17,9 @@ template <class T> T Checked(T result, const char* what) {
     return result;
 }
 
-inline sockaddr_in Loopback(unsigned short port) {
-    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+/// 127.0.0.`host`: all of 127.0.0.0/8 leads to this machine.
+inline sockaddr_in Loopback(unsigned short port, std::uint8_t host = 1) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK - 1 + host)}};
 }
 
 /// Sends without delay, and reports its input to `poll` under `number`.
