@@ -3,9 +3,12 @@
 #include "core/profile/PlayerProgress.h"
 #include "core/roots/LevelManager.h"
 #include "core/roots/RootBase.h"
+#include "core/roots/RootGame.h"
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Preferences.h"
 #include "platform/adverts/HouseAdvertPlayer.h"
+#include "rules/save/BoardSave.h"
+#include "harness/BoardRig.h"
 #include "support/TestGame.h"
 
 #include <QTemporaryDir>
@@ -98,7 +101,8 @@ TEST(Profile, AStoredRecordKeepsWhatCanBeReadAndACopyOfWhatCannot) {
     }
 }
 
-// As when the password in the user's settings is changed, and changed back.
+// As when the password in the user's settings is changed, and changed back: the profile and the saved game of each
+// password are the ones it wrote last.
 TEST(Profile, APasswordThatComesBackBringsItsProfileBack) {
     auto first = std::make_unique<TestGame>();
     const auto store = first->Store();
@@ -107,21 +111,28 @@ TEST(Profile, APasswordThatComesBackBringsItsProfileBack) {
         if (!password.empty()) changed->Set("PlayerData", "Pa", std::move(password));
         return changed;
     };
+    const std::string game = BoardRig::Opening("HH").ToJson(), otherGame = BoardRig::Opening("HHB").ToJson();
     PlayerProgress::SetKeys(9);
+    store->SetEncrypted("BoardData", game);
     first.reset();
     {
         const TestGame changed({.preferences = store, .settings = settings("another")});
         EXPECT_EQ(PlayerProgress::Keys(), 2);
         EXPECT_TRUE(changed.HasLogged("Data corrupted"));
+        EXPECT_FALSE(RootGame::SaveDataExistAndValid());
         PlayerProgress::SetKeys(5);
+        store->SetEncrypted("BoardData", otherGame);
     }
     {
         const TestGame back({.preferences = store, .settings = settings("")});
         EXPECT_EQ(PlayerProgress::Keys(), 9);
         EXPECT_TRUE(back.HasLogged("one set aside before can"));
+        EXPECT_EQ(BoardSave::Load(), BoardData::FromJson(game));
+        EXPECT_EQ(store->GetEncrypted("BoardData"), game);
     }
     const TestGame again({.preferences = store, .settings = settings("another")});
     EXPECT_EQ(PlayerProgress::Keys(), 5);
+    EXPECT_EQ(BoardSave::Load(), BoardData::FromJson(otherGame));
 }
 
 TEST(Profile, CountsHoldAtTheirTopInsteadOfWrappingRound) {
