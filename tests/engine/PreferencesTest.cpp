@@ -55,12 +55,15 @@ TEST_F(StoredPreferences, KeepTheirTypesAndTheirSecrets) {
         EXPECT_EQ(preferences->GetInt("float", 9), 9);
         EXPECT_EQ(preferences->GetString("empty", "missing"), "");
         EXPECT_EQ(preferences->GetEncrypted("secret"), "the hidden treasure");
+        // A name may be written over a number where it was stored as one, but the number is kept.
+        preferences->SetString("int", "Ada");
+        EXPECT_EQ(preferences->GetInt("int (set aside 1)"), -3);
     }
     EXPECT_EQ(Open("another")->GetEncrypted("secret"), std::nullopt);
     EXPECT_THAT(Content(_path), Not(HasSubstr("treasure")));
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(_path).permissions(), perms::owner_read | perms::owner_write);
-    EXPECT_THAT(_reports, ElementsAre(HasSubstr("float holds another type")));
+    EXPECT_THAT(_reports, ElementsAre(HasSubstr("float holds another type"), HasSubstr("kept as \"int (set aside 1)\"")));
 }
 
 TEST_F(StoredPreferences, AValueMovedToAnotherKeyFailsAuthentication) {
