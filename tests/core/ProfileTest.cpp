@@ -63,6 +63,8 @@ TEST(Profile, AStoredRecordKeepsWhatCanBeReadAndACopyOfWhatCannot) {
         {EarnedWith("Coins", "-5"), EarnedWith("Coins", "0")},
         {EarnedWith("Coins", "1e30"), EarnedWith("Coins", "2147483647")},
         {EarnedWith("Coins", "18446744073709551615"), EarnedWith("Coins", "2147483647")},
+        {EarnedWith("Coins", "1e400"), EarnedWith("Coins", "2147483647")},
+        {EarnedWith("Keys", "-1" + std::string(400, '0')), EarnedWith("Keys", "0")},
         {EarnedWith("Keys", "\"9\""), EarnedWith("Keys", "2")},
         {EarnedWith("Level", "0"), EarnedWith("Level", "1")},
         {EarnedWith("OwnedTokenIds", R"([3,-1,"x",3,2.5,7,null])"), EarnedWith("OwnedTokenIds", "[0,3,7]")},

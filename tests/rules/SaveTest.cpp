@@ -171,6 +171,10 @@ TEST(BoardSave, AnUnreadableSaveIsReportedAndNotResumed) {
     store.SetEncrypted(Constants::BoardSaveData, valid.substr(0, valid.size() / 2));
     EXPECT_FALSE(BoardSave::Load());
     EXPECT_TRUE(game.HasLogged("The saved game is no possible game"));
+    EXPECT_FALSE(BoardSave::Load());
+    EXPECT_EQ(store.GetEncrypted(Constants::BoardSaveData), "");
+    EXPECT_THAT(store.SetAsideEncryptedValues(Constants::BoardSaveData),
+                testing::ElementsAre(valid.substr(0, valid.size() / 2)));
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "core/profile/GameProgress.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <cstdlib>
+#include <locale.h>
+#include <fmt/core.h>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -48,6 +53,36 @@ std::string Scrubbed(std::string_view text, Corrections& corrections) {
     }
     if (changed) corrections.emplace_back("bytes that are no UTF-8 were left out");
     return clean;
+}
+
+/// A number beyond the range of a double stops the parser, which would cost every field for one: it is read as the
+/// largest there is instead, and clamped like any other large count.
+std::string Finite(std::string text, Corrections& corrections) {
+    // JSON numbers are read as in any locale.
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    bool inText = false, escaped = false, changed = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char next = text[at];
+        if (inText) {
+            inText = escaped || next != '"';
+            escaped = !escaped && next == '\\';
+        } else if (next == '"') {
+            inText = true;
+        } else if (next == '-' || std::isdigit(static_cast<unsigned char>(next))) {
+            const std::size_t end = text.find_first_not_of("0123456789+-.eE", at);
+            const std::size_t length = (end == std::string::npos ? text.size() : end) - at;
+            if (std::isinf(strtod_l(text.substr(at, length).c_str(), nullptr, plain))) {
+                const std::string largest = fmt::format("{}{}", next == '-' ? "-" : "", DBL_MAX);
+                text.replace(at, length, largest);
+                changed = true;
+                at += largest.size() - 1;
+            } else {
+                at += length - 1;
+            }
+        }
+    }
+    if (changed) corrections.emplace_back("numbers beyond any range were read as the largest there is");
+    return text;
 }
 
 /// Where the first list or object of the text closes, its texts taken into account; the end when it never does.
@@ -172,7 +207,7 @@ bool GameProgress::PlayerProgress::IsOwnedDice(int id) const {
 
 GameProgress GameProgress::FromJson(std::string_view text, std::vector<std::string>* corrections) {
     Corrections found;
-    const Json document = FirstValue(Scrubbed(text, found), found);
+    const Json document = FirstValue(Finite(Scrubbed(text, found), found), found);
     if (!document.is_object() || !document.contains("Player") || !document["Player"].is_object())
         throw std::invalid_argument("it holds no player");
     const Json& player = document["Player"];

@@ -28,9 +28,17 @@ std::optional<BoardData> BoardSave::Load() {
     auto data = text ? BoardData::FromJson(*text) : std::nullopt;
     DebugLog::Warning(data ? "Board SaveData found and loaded."
                            : "Board SaveData corrupted. Creating default saveData and overwriting corrupted data.");
-    if (!data)
-        App().Log().Warning(text ? "The saved game is no possible game, and cannot be resumed."
-                                 : "The saved game fails authentication, and cannot be resumed.");
+    if (data) return data;
+    if (!text) {
+        App().Log().Warning("The saved game fails authentication, and cannot be resumed.");
+        return data;
+    }
+    // Kept before the next game is saved over it, and cleared, so that it is kept only once.
+    App().Prefs().Atomically([] {
+        App().Prefs().SetAsideEncrypted(Constants::BoardSaveData, "it is no possible game");
+        App().Prefs().SetEncrypted(Constants::BoardSaveData, "");
+    });
+    App().Log().Warning("The saved game is no possible game, and cannot be resumed.");
     return data;
 }
 
