@@ -74,6 +74,8 @@ TEST(Profile, AStoredRecordKeepsWhatCanBeReadAndACopyOfWhatCannot) {
         {std::string(Earned) + "x", Earned},
         {"\xEF\xBB\xBF" + std::string(Earned).insert(10, "\xFF\xC0\x80"), Earned},
         {EarnedWith("Keys", R"(9,"Gems":4,"Note":"\"}x")"), Earned},
+        {EarnedWith("Keys", "9,\"Keys\":1"), Earned},
+        {std::string(Earned).insert(std::string(Earned).size() - 1, R"(,"Player":{"Coins":1})"), Earned},
         // Text that holds no profile gives way to a new one.
         {"", NewProfile},
         {"{", NewProfile},

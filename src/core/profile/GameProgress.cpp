@@ -114,12 +114,22 @@ Json FirstValue(std::string_view text, Corrections& corrections) {
     const std::size_t end = EndOfFirstValue(text);
     if (text.find_first_not_of(" \t\r\n", end) != std::string_view::npos)
         corrections.emplace_back("what followed the profile was left out");
-    bool isTooDeep = false;
-    Json document = Json::parse(text.substr(0, end), [&](int depth, Json::parse_event_t, Json&) {
-        isTooDeep = isTooDeep || depth > MaxDepth;
-        return depth <= MaxDepth;
+    bool isTooDeep = false, isRepeated = false;
+    // The names met so far in the object open at each depth. A name met again would replace what came first, which
+    // a profile written by this game never holds, so the first is kept.
+    std::vector<std::set<std::string>> names(MaxDepth + 2);
+    Json document = Json::parse(text.substr(0, end), [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth > MaxDepth) {
+            isTooDeep = true;
+            return false;
+        }
+        if (event == Json::parse_event_t::object_start) names[depth + 1].clear();
+        if (event != Json::parse_event_t::key || names[depth].insert(parsed.get<std::string>()).second) return true;
+        isRepeated = true;
+        return false;
     });
     if (isTooDeep) corrections.emplace_back("values nested too deep were left out");
+    if (isRepeated) corrections.emplace_back("members named twice were read where they first appear");
     return document;
 }
 
