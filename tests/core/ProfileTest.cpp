@@ -6,9 +6,9 @@
 #include "core/roots/RootGame.h"
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Preferences.h"
+#include "harness/BoardRig.h"
 #include "platform/adverts/HouseAdvertPlayer.h"
 #include "rules/save/BoardSave.h"
-#include "harness/BoardRig.h"
 #include "support/TestGame.h"
 
 #include <QTemporaryDir>

@@ -82,8 +82,11 @@ TEST(Files, AreReadOnlyWhenPlainAndBoundedAndNeverHoldTheGameUp) {
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(Files::Read(path, 12), "twelve bytes");
     const std::pair<std::string, const char*> unread[] = {
-        {path + "-missing", "cannot be opened"}, {folder.path().toStdString(), "is a folder"}, {pipe, "is a pipe"},
-        {"/dev/zero", "is a device"},           {path, "holds 12 bytes, more than the 11"},
+        {path + "-missing", "cannot be opened"},
+        {folder.path().toStdString(), "is a folder"},
+        {pipe, "is a pipe"},
+        {"/dev/zero", "is a device"},
+        {path, "holds 12 bytes, more than the 11"},
     };
     for (const auto& [unreadable, why] : unread) {
         std::string told;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
-#include <cstdlib>
-#include <locale.h>
-#include <fmt/core.h>
 #include <cmath>
+#include <cstdlib>
+#include <fmt/core.h>
 #include <limits>
+#include <locale.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>

@@ -39,8 +39,8 @@ std::optional<std::string> Read(const std::string& path, std::size_t maxBytes, s
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
         Refuse(why, Kind(status.st_mode));
     } else if (std::cmp_greater(status.st_size, maxBytes)) {
-        Refuse(why, "it holds " + std::to_string(status.st_size) + " bytes, more than the " +
-                         std::to_string(maxBytes) + " that are read");
+        Refuse(why, "it holds " + std::to_string(status.st_size) + " bytes, more than the " + std::to_string(maxBytes) +
+                        " that are read");
     } else {
         // One byte more than it had, to see whether it has grown since.
         content.emplace(static_cast<std::size_t>(status.st_size) + 1, '\0');
@@ -55,7 +55,7 @@ std::optional<std::string> Read(const std::string& path, std::size_t maxBytes, s
         }
         if (got < 0 || length > static_cast<std::size_t>(status.st_size)) {
             Refuse(why, got < 0 ? std::string("it cannot be read (") + std::strerror(errno) + ")"
-                                 : std::string("it grew while it was read"));
+                                : std::string("it grew while it was read"));
             content.reset();
         } else {
             content->resize(length);
