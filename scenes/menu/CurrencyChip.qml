@@ -55,6 +55,8 @@ Pressable {
             bold: true
             size: 40
             horizontalAlignment: Text.AlignHCenter
+            // A name is the player's own, of any length.
+            elide: Text.ElideRight
         }
 
         Rectangle {

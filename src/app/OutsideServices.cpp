@@ -22,6 +22,13 @@ constexpr float LongestTimeout = 600;
 
 HttpClient::Options WebOptions(Application& application) {
     HttpClient::Options options{.ExtraAuthorityFile = application.Settings().Get("Web", "ExtraAuthority")};
+    // Every exchange on the web is refused while the file cannot be used, which the player would otherwise see only
+    // as services that never answer.
+    if (!options.ExtraAuthorityFile.empty())
+        if (const std::string trouble = HttpClient::AuthorityTrouble(options.ExtraAuthorityFile); !trouble.empty())
+            application.Log().Warning("The setting ExtraAuthority of [Web] cannot be used, and nothing is fetched "
+                                      "from the web until it can. " +
+                                      trouble);
     const float timeout = QString::fromStdString(application.Settings().Get("Web", "Timeout")).toFloat();
     if (timeout > 0 && timeout <= LongestTimeout)
         options.TimeoutSeconds = timeout;

@@ -3,9 +3,12 @@
 #include "core/profile/PlayerProgress.h"
 #include "core/roots/LevelManager.h"
 #include "core/roots/RootBase.h"
+#include "core/roots/RootGame.h"
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Preferences.h"
+#include "harness/BoardRig.h"
 #include "platform/adverts/HouseAdvertPlayer.h"
+#include "rules/save/BoardSave.h"
 #include "support/TestGame.h"
 
 #include <QTemporaryDir>
@@ -60,6 +63,8 @@ TEST(Profile, AStoredRecordKeepsWhatCanBeReadAndACopyOfWhatCannot) {
         {EarnedWith("Coins", "-5"), EarnedWith("Coins", "0")},
         {EarnedWith("Coins", "1e30"), EarnedWith("Coins", "2147483647")},
         {EarnedWith("Coins", "18446744073709551615"), EarnedWith("Coins", "2147483647")},
+        {EarnedWith("Coins", "1e400"), EarnedWith("Coins", "2147483647")},
+        {EarnedWith("Keys", "-1" + std::string(400, '0')), EarnedWith("Keys", "0")},
         {EarnedWith("Keys", "\"9\""), EarnedWith("Keys", "2")},
         {EarnedWith("Level", "0"), EarnedWith("Level", "1")},
         {EarnedWith("OwnedTokenIds", R"([3,-1,"x",3,2.5,7,null])"), EarnedWith("OwnedTokenIds", "[0,3,7]")},
@@ -69,6 +74,8 @@ TEST(Profile, AStoredRecordKeepsWhatCanBeReadAndACopyOfWhatCannot) {
         {std::string(Earned) + "x", Earned},
         {"\xEF\xBB\xBF" + std::string(Earned).insert(10, "\xFF\xC0\x80"), Earned},
         {EarnedWith("Keys", R"(9,"Gems":4,"Note":"\"}x")"), Earned},
+        {EarnedWith("Keys", "9,\"Keys\":1"), Earned},
+        {std::string(Earned).insert(std::string(Earned).size() - 1, R"(,"Player":{"Coins":1})"), Earned},
         // Text that holds no profile gives way to a new one.
         {"", NewProfile},
         {"{", NewProfile},
@@ -98,7 +105,8 @@ TEST(Profile, AStoredRecordKeepsWhatCanBeReadAndACopyOfWhatCannot) {
     }
 }
 
-// As when the password in the user's settings is changed, and changed back.
+// As when the password in the user's settings is changed, and changed back: the profile and the saved game of each
+// password are the ones it wrote last.
 TEST(Profile, APasswordThatComesBackBringsItsProfileBack) {
     auto first = std::make_unique<TestGame>();
     const auto store = first->Store();
@@ -107,21 +115,28 @@ TEST(Profile, APasswordThatComesBackBringsItsProfileBack) {
         if (!password.empty()) changed->Set("PlayerData", "Pa", std::move(password));
         return changed;
     };
+    const std::string game = BoardRig::Opening("HH").ToJson(), otherGame = BoardRig::Opening("HHB").ToJson();
     PlayerProgress::SetKeys(9);
+    store->SetEncrypted("BoardData", game);
     first.reset();
     {
         const TestGame changed({.preferences = store, .settings = settings("another")});
         EXPECT_EQ(PlayerProgress::Keys(), 2);
         EXPECT_TRUE(changed.HasLogged("Data corrupted"));
+        EXPECT_FALSE(RootGame::SaveDataExistAndValid());
         PlayerProgress::SetKeys(5);
+        store->SetEncrypted("BoardData", otherGame);
     }
     {
         const TestGame back({.preferences = store, .settings = settings("")});
         EXPECT_EQ(PlayerProgress::Keys(), 9);
         EXPECT_TRUE(back.HasLogged("one set aside before can"));
+        EXPECT_EQ(BoardSave::Load(), BoardData::FromJson(game));
+        EXPECT_EQ(store->GetEncrypted("BoardData"), game);
     }
     const TestGame again({.preferences = store, .settings = settings("another")});
     EXPECT_EQ(PlayerProgress::Keys(), 5);
+    EXPECT_EQ(BoardSave::Load(), BoardData::FromJson(otherGame));
 }
 
 TEST(Profile, CountsHoldAtTheirTopInsteadOfWrappingRound) {

@@ -3,7 +3,9 @@
 #include "engine/Random.h"
 #include "engine/Utf8.h"
 #include "engine/http/HttpClient.h"
+#include "engine/storage/BuildSettings.h"
 #include "engine/storage/Files.h"
+#include "support/TestGame.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -71,21 +73,38 @@ TEST(Picture, IsDecodedOnlyFromSmallSoundPngOrJpeg) {
     EXPECT_FALSE(Picture::Decode(bytes));
 }
 
-// A path given by the user may name anything. Without a writer, a pipe would never let its reader go.
+// A path given by the user may name anything. Without a writer, a pipe would never let its reader go. Whoever named
+// it is told what is wrong with it, at the start, and not only when something is fetched.
 TEST(Files, AreReadOnlyWhenPlainAndBoundedAndNeverHoldTheGameUp) {
     const QTemporaryDir folder;
     const std::string path = folder.filePath("file").toStdString(), pipe = folder.filePath("pipe").toStdString();
     std::ofstream(path) << "twelve bytes";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(Files::Read(path, 12), "twelve bytes");
-    for (const std::string& unread : {path + "-missing", folder.path().toStdString(), pipe, std::string("/dev/zero")})
-        EXPECT_EQ(Files::Read(unread, 12), std::nullopt) << unread;
-    EXPECT_EQ(Files::Read(path, 11), std::nullopt);
+    const std::pair<std::string, const char*> unread[] = {
+        {path + "-missing", "cannot be opened"},
+        {folder.path().toStdString(), "is a folder"},
+        {pipe, "is a pipe"},
+        {"/dev/zero", "is a device"},
+        {path, "holds 12 bytes, more than the 11"},
+    };
+    for (const auto& [unreadable, why] : unread) {
+        std::string told;
+        EXPECT_EQ(Files::Read(unreadable, 11, &told), std::nullopt) << unreadable;
+        EXPECT_THAT(told, testing::HasSubstr(why));
+    }
 
-    HttpClient client({.ExtraAuthorityFile = pipe});
-    auto answer = client.Send({.Url = "https://example.invalid/"});
-    ASSERT_TRUE(answer.IsDone());
-    EXPECT_THAT(answer.Result().Error, testing::HasSubstr("must be a plain file"));
+    for (const std::string& named : {pipe, path}) {
+        SCOPED_TRACE(named);
+        auto settings = std::make_shared<BuildSettings>();
+        settings->Set("Web", "ExtraAuthority", named);
+        const TestGame game({.settings = settings});
+        EXPECT_TRUE(game.HasLogged("The setting ExtraAuthority of [Web] cannot be used"));
+        EXPECT_TRUE(game.HasLogged(named == pipe ? "it is a pipe" : "it holds no certificate"));
+        auto answer = App().Service<HttpClient>().Send({.Url = "https://example.invalid/"});
+        ASSERT_TRUE(answer.IsDone());
+        EXPECT_THAT(answer.Result().Error, testing::HasSubstr("must be a plain file"));
+    }
 }
 
 TEST(Random, CoversItsRangeAndNoMore) {

@@ -55,12 +55,16 @@ TEST_F(StoredPreferences, KeepTheirTypesAndTheirSecrets) {
         EXPECT_EQ(preferences->GetInt("float", 9), 9);
         EXPECT_EQ(preferences->GetString("empty", "missing"), "");
         EXPECT_EQ(preferences->GetEncrypted("secret"), "the hidden treasure");
+        // A name may be written over a number where it was stored as one, but the number is kept.
+        preferences->SetString("int", "Ada");
+        EXPECT_EQ(preferences->GetInt("int (set aside 1)"), -3);
     }
     EXPECT_EQ(Open("another")->GetEncrypted("secret"), std::nullopt);
     EXPECT_THAT(Content(_path), Not(HasSubstr("treasure")));
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(_path).permissions(), perms::owner_read | perms::owner_write);
-    EXPECT_THAT(_reports, ElementsAre(HasSubstr("float holds another type")));
+    EXPECT_THAT(_reports,
+                ElementsAre(HasSubstr("float holds another type"), HasSubstr("kept as \"int (set aside 1)\"")));
 }
 
 TEST_F(StoredPreferences, AValueMovedToAnotherKeyFailsAuthentication) {
@@ -99,6 +103,29 @@ void DamageTheSavedGame(const std::string& path) {
     file.write(zeros.data(), PageSize);
 }
 
+/// While it lives, no file of this process can grow, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{0, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_limit); }
+
+private:
+    rlimit _limit{};
+};
+
+std::vector<std::string> WhatAPlayerKeeps(const Preferences& preferences) {
+    std::vector<std::string> kept;
+    if (preferences.GetEncrypted("Data")) kept.emplace_back("profile");
+    if (preferences.HasKey("[Settings]PlayerName")) kept.push_back(preferences.GetString("[Settings]PlayerName"));
+    if (preferences.GetEncrypted("BoardData") == std::string(40'000, 'g')) kept.emplace_back("saved game");
+    return kept;
+}
+
 TEST_F(StoredPreferences, ADamagedOrForeignStoreGivesUpOnlyWhatCannotBeRead) {
     struct Case {
         const char* name;
@@ -106,6 +133,8 @@ TEST_F(StoredPreferences, ADamagedOrForeignStoreGivesUpOnlyWhatCannotBeRead) {
         std::vector<std::string> kept;
         /// Empty when the file is kept in place.
         const char* reported;
+        /// Whether the disk is full at the first start after the damage, so that no new store can be made then.
+        bool isDiskFull = false;
     };
     const std::vector<std::string> everything = {"profile", "Ada", "saved game"};
     const std::vector<Case> cases = {
@@ -115,6 +144,7 @@ TEST_F(StoredPreferences, ADamagedOrForeignStoreGivesUpOnlyWhatCannotBeRead) {
          {},
          "no preferences store"},
         {"a damaged page", DamageTheSavedGame, {"profile", "Ada"}, "it is damaged"},
+        {"a damaged page on a full disk", DamageTheSavedGame, {"profile", "Ada"}, "it is damaged", true},
         {"another program's",
          [](auto& path) { std::filesystem::remove(path), Sql(path, "CREATE TABLE notes (t)"); },
          {},
@@ -143,12 +173,15 @@ TEST_F(StoredPreferences, ADamagedOrForeignStoreGivesUpOnlyWhatCannotBeRead) {
         const std::string before = Content(_path);
         _reports.clear();
 
+        if (test.isDiskFull) {
+            const FullDisk full;
+            EXPECT_EQ(WhatAPlayerKeeps(*Open()), test.kept);
+            EXPECT_THAT(_reports, ElementsAre(HasSubstr("no new store can be made")));
+            EXPECT_TRUE(Content(_path) == before);
+            _reports.clear();
+        }
         auto preferences = Open();
-        std::vector<std::string> kept;
-        if (preferences->GetEncrypted("Data")) kept.emplace_back("profile");
-        if (preferences->HasKey("[Settings]PlayerName")) kept.push_back(preferences->GetString("[Settings]PlayerName"));
-        if (preferences->GetEncrypted("BoardData") == std::string(40'000, 'g')) kept.emplace_back("saved game");
-        EXPECT_EQ(kept, test.kept);
+        EXPECT_EQ(WhatAPlayerKeeps(*preferences), test.kept);
         if (test.reported) {
             EXPECT_THAT(_reports, testing::Contains(HasSubstr(test.reported)));
             EXPECT_TRUE(Content(_path + ".damaged") == before);
@@ -197,15 +230,11 @@ TEST_F(StoredPreferences, ASecondGameCannotUndoTheFirst) {
 TEST_F(StoredPreferences, AFullDiskIsReportedOnceAndTheWriteIsMadeUpFor) {
     auto preferences = Open();
     preferences->SetInt("old", 1);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{0, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &full);
-    preferences->SetInt("during", 2);
-    preferences->SetInt("during", 3);
-    setrlimit(RLIMIT_FSIZE, &limit);
+    {
+        const FullDisk full;
+        preferences->SetInt("during", 2);
+        preferences->SetInt("during", 3);
+    }
     EXPECT_THAT(_reports, ElementsAre(HasSubstr("cannot be written")));
     EXPECT_FALSE(preferences->IsStoring());
 

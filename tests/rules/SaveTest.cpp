@@ -160,18 +160,21 @@ TEST(BoardSave, AnUnreadableSaveIsReportedAndNotResumed) {
     const TestGame game;
     Preferences& store = *game.Store();
     const std::string valid = BoardRig::Opening("HH").ToJson();
-    store.SetEncrypted(Constants::BoardSaveData, valid);
-    ASSERT_TRUE(BoardSave::Load());
-
-    store.SetEncrypted(Constants::BoardSaveData, valid.substr(0, valid.size() / 2));
-    EXPECT_FALSE(BoardSave::Load());
-    EXPECT_TRUE(game.HasLogged("The saved game is no possible game"));
-
     store.Unlock("the password of another build", "salt");
     store.SetEncrypted(Constants::BoardSaveData, valid);
     store.Unlock(App().Settings().Get("PlayerData", "Pa"), App().Settings().Get("PlayerData", "Sa"));
     EXPECT_FALSE(BoardSave::Load());
     EXPECT_TRUE(game.HasLogged("The saved game fails authentication"));
+
+    store.SetEncrypted(Constants::BoardSaveData, valid);
+    ASSERT_TRUE(BoardSave::Load());
+    store.SetEncrypted(Constants::BoardSaveData, valid.substr(0, valid.size() / 2));
+    EXPECT_FALSE(BoardSave::Load());
+    EXPECT_TRUE(game.HasLogged("The saved game is no possible game"));
+    EXPECT_FALSE(BoardSave::Load());
+    EXPECT_EQ(store.GetEncrypted(Constants::BoardSaveData), "");
+    EXPECT_THAT(store.SetAsideEncryptedValues(Constants::BoardSaveData),
+                testing::ElementsAre(valid.substr(0, valid.size() / 2)));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/TestBoard.h"
 
 #include <filesystem>
+#include <limits>
 
 namespace vc {
 namespace {
@@ -29,6 +30,9 @@ TEST(StoreTest, KeyPacksCreditTheirKeys) {
         Buy(game, std::to_string(keys) + "keys");
         EXPECT_EQ(PlayerProgress::Keys(), before + keys);
     }
+    PlayerProgress::SetKeys(std::numeric_limits<int>::max() - 5);
+    Buy(game, "10keys");
+    EXPECT_EQ(PlayerProgress::Keys(), std::numeric_limits<int>::max());
     EXPECT_FALSE(game.HasLogged("Unrecognized product"));
 }
 

@@ -1,8 +1,13 @@
 #include "core/profile/GameProgress.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cfloat>
 #include <cmath>
+#include <cstdlib>
+#include <fmt/core.h>
 #include <limits>
+#include <locale.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -50,6 +55,36 @@ std::string Scrubbed(std::string_view text, Corrections& corrections) {
     return clean;
 }
 
+/// A number beyond the range of a double stops the parser, which would cost every field for one: it is read as the
+/// largest there is instead, and clamped like any other large count.
+std::string Finite(std::string text, Corrections& corrections) {
+    // JSON numbers are read as in any locale.
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    bool inText = false, escaped = false, changed = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char next = text[at];
+        if (inText) {
+            inText = escaped || next != '"';
+            escaped = !escaped && next == '\\';
+        } else if (next == '"') {
+            inText = true;
+        } else if (next == '-' || std::isdigit(static_cast<unsigned char>(next))) {
+            const std::size_t end = text.find_first_not_of("0123456789+-.eE", at);
+            const std::size_t length = (end == std::string::npos ? text.size() : end) - at;
+            if (std::isinf(strtod_l(text.substr(at, length).c_str(), nullptr, plain))) {
+                const std::string largest = fmt::format("{}{}", next == '-' ? "-" : "", DBL_MAX);
+                text.replace(at, length, largest);
+                changed = true;
+                at += largest.size() - 1;
+            } else {
+                at += length - 1;
+            }
+        }
+    }
+    if (changed) corrections.emplace_back("numbers beyond any range were read as the largest there is");
+    return text;
+}
+
 /// Where the first list or object of the text closes, its texts taken into account; the end when it never does.
 std::size_t EndOfFirstValue(std::string_view text) {
     int depth = 0;
@@ -79,12 +114,22 @@ Json FirstValue(std::string_view text, Corrections& corrections) {
     const std::size_t end = EndOfFirstValue(text);
     if (text.find_first_not_of(" \t\r\n", end) != std::string_view::npos)
         corrections.emplace_back("what followed the profile was left out");
-    bool isTooDeep = false;
-    Json document = Json::parse(text.substr(0, end), [&](int depth, Json::parse_event_t, Json&) {
-        isTooDeep = isTooDeep || depth > MaxDepth;
-        return depth <= MaxDepth;
+    bool isTooDeep = false, isRepeated = false;
+    // The names met so far in the object open at each depth. A name met again would replace what came first, which
+    // a profile written by this game never holds, so the first is kept.
+    std::vector<std::set<std::string>> names(MaxDepth + 2);
+    Json document = Json::parse(text.substr(0, end), [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth > MaxDepth) {
+            isTooDeep = true;
+            return false;
+        }
+        if (event == Json::parse_event_t::object_start) names[depth + 1].clear();
+        if (event != Json::parse_event_t::key || names[depth].insert(parsed.get<std::string>()).second) return true;
+        isRepeated = true;
+        return false;
     });
     if (isTooDeep) corrections.emplace_back("values nested too deep were left out");
+    if (isRepeated) corrections.emplace_back("members named twice were read where they first appear");
     return document;
 }
 
@@ -172,7 +217,7 @@ bool GameProgress::PlayerProgress::IsOwnedDice(int id) const {
 
 GameProgress GameProgress::FromJson(std::string_view text, std::vector<std::string>* corrections) {
     Corrections found;
-    const Json document = FirstValue(Scrubbed(text, found), found);
+    const Json document = FirstValue(Finite(Scrubbed(text, found), found), found);
     if (!document.is_object() || !document.contains("Player") || !document["Player"].is_object())
         throw std::invalid_argument("it holds no player");
     const Json& player = document["Player"];

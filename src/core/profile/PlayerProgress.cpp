@@ -67,7 +67,7 @@ bool IsNewLevelReached() {
 }
 
 void LevelUp(int count) {
-    Profile().Level += count;
+    Profile().Level = SaturatingSum(Profile().Level, count);
     DebugLog::Log(fmt::format("Level Up!\nLevel=<b>{}</b>", Level()));
 }
 

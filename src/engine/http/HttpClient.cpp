@@ -66,16 +66,16 @@ QNetworkRequest ToNetworkRequest(const HttpRequest& request) {
 // A bundle of every authority there is holds a few hundred kilobytes.
 constexpr std::size_t MaxAuthorityBytes = 4 << 20;
 
-bool TrustAlso(QNetworkRequest& request, const std::string& authorityFile) {
-    // The file is named in the user's settings, so it may be anything: only a plain file of a bounded size is read.
-    const auto pem = Files::Read(authorityFile, MaxAuthorityBytes);
-    if (!pem) return false;
-    const auto authorities = QSslCertificate::fromData(QByteArray::fromStdString(*pem));
-    static const auto systemAuthorities = QSslConfiguration::systemCaCertificates();
-    auto tls = request.sslConfiguration();
-    tls.setCaCertificates(systemAuthorities + authorities);
-    request.setSslConfiguration(tls);
-    return !authorities.isEmpty();
+// The file is named in the user's settings, so it may be anything: only a plain file of a bounded size is read.
+QList<QSslCertificate> AuthoritiesIn(const std::string& authorityFile, std::string& trouble) {
+    std::string why;
+    const auto pem = Files::Read(authorityFile, MaxAuthorityBytes, &why);
+    auto authorities = pem ? QSslCertificate::fromData(QByteArray::fromStdString(*pem)) : QList<QSslCertificate>();
+    if (pem && authorities.isEmpty()) why = "it holds no certificate";
+    if (authorities.isEmpty())
+        trouble = "No certificate can be read from " + authorityFile + ", since " + why +
+                  "; it must be a plain file of at most " + std::to_string(MaxAuthorityBytes) + " bytes.";
+    return authorities;
 }
 
 Pending<HttpResponse> Refuse(std::string reason) {
@@ -84,6 +84,12 @@ Pending<HttpResponse> Refuse(std::string reason) {
 
 } // namespace
 
+std::string HttpClient::AuthorityTrouble(const std::string& authorityFile) {
+    std::string trouble;
+    AuthoritiesIn(authorityFile, trouble);
+    return trouble;
+}
+
 HttpClient::HttpClient(Options options) : _options(std::move(options)) {}
 
 HttpClient::~HttpClient() = default;
@@ -91,11 +97,15 @@ HttpClient::~HttpClient() = default;
 Pending<HttpResponse> HttpClient::Send(const HttpRequest& request) {
     if (!request.Url.starts_with("https://")) return Refuse("No https address is set for this service.");
     auto networkRequest = ToNetworkRequest(request);
-    if (!_options.ExtraAuthorityFile.empty() && !TrustAlso(networkRequest, _options.ExtraAuthorityFile))
-        return Refuse("No certificate can be read from " + _options.ExtraAuthorityFile +
-                      ", which must be a plain file "
-                      "of at most " +
-                      std::to_string(MaxAuthorityBytes) + " bytes.");
+    if (!_options.ExtraAuthorityFile.empty()) {
+        std::string trouble;
+        const auto authorities = AuthoritiesIn(_options.ExtraAuthorityFile, trouble);
+        if (authorities.isEmpty()) return Refuse(trouble);
+        static const auto systemAuthorities = QSslConfiguration::systemCaCertificates();
+        auto tls = networkRequest.sslConfiguration();
+        tls.setCaCertificates(systemAuthorities + authorities);
+        networkRequest.setSslConfiguration(tls);
+    }
 
     if (!_network) _network = std::make_unique<QNetworkAccessManager>();
     auto* reply = request.Method == "GET"

@@ -42,6 +42,8 @@ public:
     };
 
     explicit HttpClient(Options options);
+    /// Why no certificate authority can be taken from `authorityFile`, or nothing when some can.
+    static std::string AuthorityTrouble(const std::string& authorityFile);
     ~HttpClient();
 
     /// The request runs to its end whether or not its result is kept.

@@ -49,6 +49,11 @@ std::string AsideName(std::string_view key, int number) {
 } // namespace
 
 struct Preferences::Store {
+    template <class T> bool IsMistyped(bool encrypted, std::string_view name) const {
+        const auto found = values.find({encrypted, std::string(name)});
+        return found != values.end() && !std::holds_alternative<T>(found->second);
+    }
+
     template <class T> const T* Find(bool encrypted, std::string_view name) const {
         const auto found = values.find({encrypted, std::string(name)});
         if (found == values.end()) return nullptr;
@@ -74,6 +79,18 @@ struct Preferences::Store {
     }
 
     void Report(const std::string& text) const { log ? log->Warning(text) : heldReports.push_back(text); }
+
+    /// Copies the value of `name`, as it is stored, to a name of its own beside it, and reports that with `why`.
+    std::string SetAside(bool encrypted, std::string_view name, std::string_view why) {
+        const auto found = values.find({encrypted, std::string(name)});
+        if (found == values.end()) return {};
+        int number = 1;
+        while (values.contains({encrypted, AsideName(name, number)})) ++number;
+        const std::string aside = AsideName(name, number);
+        Set(encrypted, aside, StoreFile::Value(found->second));
+        Report("The stored " + std::string(name) + " is kept as \"" + aside + "\", since " + std::string(why) + ".");
+        return aside;
+    }
 
     /// Whether `name` holds an encrypted value that the current password cannot open. Each is checked once.
     bool IsUnreadable(const std::string& name) const {
@@ -142,8 +159,14 @@ void Preferences::SetFloat(std::string_view key, float value) {
     _store->Set(false, key, value);
 }
 
+// Texts hold what cannot be made again, such as names and the purchases' books, so one stored as another type is kept
+// rather than written over. The plain numbers are switches, choices and times, which the game sets anew.
 void Preferences::SetString(std::string_view key, std::string_view value) {
-    _store->Set(false, key, std::string(value));
+    Atomically([&] {
+        if (_store->IsMistyped<std::string>(false, key))
+            _store->SetAside(false, key, "it holds another type of value than the text the game writes there");
+        _store->Set(false, key, std::string(value));
+    });
 }
 
 // The password is a setting of the build, which nobody has to guess: a slow hash would add nothing.
@@ -177,14 +200,7 @@ void Preferences::SetEncrypted(std::string_view key, std::string_view value) {
 
 // The copy is sealed as it was, for its old name, so that the password that made it can open it again.
 std::string Preferences::SetAsideEncrypted(std::string_view key, std::string_view why) {
-    const auto found = _store->values.find({true, std::string(key)});
-    if (found == _store->values.end()) return {};
-    int number = 1;
-    while (_store->values.contains({true, AsideName(key, number)})) ++number;
-    const std::string aside = AsideName(key, number);
-    _store->Set(true, aside, StoreFile::Value(found->second));
-    _store->Report("The stored " + std::string(key) + " is kept as \"" + aside + "\", since " + std::string(why) + ".");
-    return aside;
+    return _store->SetAside(true, key, why);
 }
 
 std::vector<std::string> Preferences::SetAsideEncryptedValues(std::string_view key) const {

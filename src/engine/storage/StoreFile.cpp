@@ -88,14 +88,13 @@ struct StoreFile::Trouble {
 StoreFile::StoreFile(std::string path, Values& values, Reporter report)
     : _path(std::move(path)), _report(std::move(report)) {
     Lock();
-    int result = Open();
+    int result = Open(_path);
     const Trouble trouble = result == SQLITE_OK ? Inspect(values) : Trouble{.result = result};
     result = trouble.result;
-    if (!trouble.why.empty() && !_isShared && SetAside(trouble.why)) {
+    if (!trouble.why.empty() && !_isShared) {
         if (!trouble.keepsValues) values.clear();
-        if ((result = Open()) == SQLITE_OK) result = Execute(Schema);
-        if (result == SQLITE_OK && !values.empty() && Write(values))
-            _report("The " + std::to_string(values.size()) + " values that could still be read were carried over.");
+        if (!Replace(trouble.why, values)) return;
+        result = Open(_path);
     }
     if (result != SQLITE_OK)
         _report("The preferences " + _path + " cannot be opened (" + sqlite3_errstr(result) +
@@ -117,10 +116,10 @@ void StoreFile::Lock() {
     _isShared = _lock >= 0 && flock(_lock, LOCK_EX | LOCK_NB) != 0;
 }
 
-int StoreFile::Open() {
+int StoreFile::Open(const std::string& path) {
     // Made here so that it never has wider permissions; SQLite gives its journal the same ones.
-    if (const int file = open(_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, OwnerOnly); file >= 0) close(file);
-    if (const int result = sqlite3_open_v2(_path.c_str(), &_database, SQLITE_OPEN_READWRITE, nullptr)) {
+    if (const int file = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, OwnerOnly); file >= 0) close(file);
+    if (const int result = sqlite3_open_v2(path.c_str(), &_database, SQLITE_OPEN_READWRITE, nullptr)) {
         Close();
         return result;
     }
@@ -211,21 +210,46 @@ int StoreFile::Execute(const char* sql) {
     return sqlite3_exec(_database, sql, nullptr, nullptr, nullptr);
 }
 
-bool StoreFile::SetAside(const std::string& why) {
+// The new store is made whole beside the old one before it takes its place, and the old one stays under its own name
+// until then too: a full disk or a kill on the way leaves the old store where the next start finds it again.
+bool StoreFile::Replace(const std::string& why, const Values& values) {
     Close();
+    const std::string fresh = _path + ".new";
     std::error_code error;
+    std::filesystem::remove(fresh, error);
+    std::filesystem::remove(fresh + "-journal", error);
+    int result = Open(fresh);
+    if (result == SQLITE_OK) result = Execute(Schema);
+    if (result == SQLITE_OK && !values.empty() && !Write(values)) result = SQLITE_FULL;
+    Close();
+    std::filesystem::remove(fresh + "-journal", error);
+    const std::string cannot = "The preferences " + _path + " cannot be used, since " + why;
+    if (result != SQLITE_OK) {
+        std::filesystem::remove(fresh, error);
+        _report(cannot + ", and no new store can be made beside it (" + sqlite3_errstr(result) +
+                "). It is left as it is, and nothing will be stored.");
+        return false;
+    }
+
     std::string aside = _path + ".damaged";
     for (int number = 2; std::filesystem::exists(aside, error); ++number)
         aside = _path + ".damaged-" + std::to_string(number);
-    std::filesystem::rename(_path, aside, error);
+    // A link keeps the old store in place as well; where the file system has none, it is moved.
+    std::filesystem::create_hard_link(_path, aside, error);
+    if (error) std::filesystem::rename(_path, aside, error);
+    if (!error) {
+        std::error_code noJournal;
+        std::filesystem::rename(_path + "-journal", aside + "-journal", noJournal);
+        std::filesystem::rename(fresh, _path, error);
+    }
     if (error) {
-        _report("The preferences " + _path + " cannot be used, since " + why + ", nor set aside (" + error.message() +
-                "); nothing will be stored.");
+        _report(cannot + ", nor set aside (" + error.message() + "). Nothing will be stored.");
+        std::filesystem::remove(fresh, error);
         return false;
     }
-    std::filesystem::rename(_path + "-journal", aside + "-journal", error);
-    _report("The preferences " + _path + " cannot be used, since " + why + ". The file was kept as " + aside +
-            ", and the game goes on with a new one.");
+    _report(cannot + ". The file was kept as " + aside + ", and the game goes on with a new one.");
+    if (!values.empty())
+        _report("The " + std::to_string(values.size()) + " values that could still be read were carried over.");
     return true;
 }
 

@@ -39,13 +39,14 @@ private:
     struct Trouble;
 
     void Lock();
-    int Open();
+    int Open(const std::string& path);
     Trouble Inspect(Values& values);
     int Read(Values& values);
     void ReadThroughIndex(Values& values);
     bool WriteRow(const Key& key, const Value& value);
     int Execute(const char* sql);
-    bool SetAside(const std::string& why);
+    /// Sets the file aside for a new one that holds `values`. False, reported, when it cannot.
+    bool Replace(const std::string& why, const Values& values);
     void Close();
 
     std::string _path;

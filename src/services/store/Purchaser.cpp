@@ -128,7 +128,7 @@ void Purchaser::Grant(const std::string& productId) {
     switch (product->Family) {
     case KeyPack:
         App().Log().Info(fmt::format("ProcessPurchase: PASS. Product: '{0}'", productId));
-        return PlayerProgress::SetKeys(PlayerProgress::Keys() + product->Keys);
+        return PlayerProgress::SetKeys(PlayerProgress::SaturatingSum(PlayerProgress::Keys(), product->Keys));
     case Item: return Messenger::Notify(EMessage::ProductPurchased, productId);
     case Bundle:
         Messenger::Notify(EMessage::ProductPurchased, Products::Id(product->Token));
