@@ -128,5 +128,27 @@ TEST(StoreTest, TheAdvertFreeMonthLapsesUnlessABundleRemovedAdvertsForGood) {
     }
 }
 
+TEST(StoreTest, DamagedBooksKeepWhatCanBeReadAndAreSetAsideBeforeTheNextSale) {
+    struct Case {
+        const char* books;
+        bool ownsCar, setAside;
+    };
+    const std::string car = Products::Id("token_car");
+    const std::string whole = R"({"owned":{")" + car + R"(":100},"unconfirmed":[]})";
+    const std::string oneBadEntry = R"({"owned":{")" + car + R"(":100,"x":"y"},"unconfirmed":[7]})";
+    for (const auto& [books, ownsCar, setAside] : {Case{whole.c_str(), true, false},
+                                                   {oneBadEntry.c_str(), true, true},
+                                                   {R"({"owned":[1],"unconfirmed":[]})", false, true},
+                                                   {R"({"owned":{)", false, true}}) {
+        SCOPED_TRACE(books);
+        const auto store = std::make_shared<Preferences>();
+        store->SetString(Books, books);
+        TestGame game({.preferences = store});
+        EXPECT_EQ(App().Service<Store>().Owns(car), ownsCar);
+        Buy(game, "10keys");
+        EXPECT_EQ(store->GetString(std::string(Books) + " (set aside 1)"), setAside ? books : "");
+    }
+}
+
 } // namespace
 } // namespace vc

@@ -169,6 +169,10 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     });
 }
 
+std::string Preferences::SetAside(std::string_view key, std::string_view why) {
+    return _store->SetAside(false, key, why);
+}
+
 // The password is a setting of the build, which nobody has to guess: a slow hash would add nothing.
 void Preferences::Unlock(std::string_view password, std::string_view salt) {
     SecretKey saltHash;

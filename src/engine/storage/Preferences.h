@@ -30,6 +30,9 @@ public:
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    /// Keeps the plain value of `key`, as it is stored, under a name of its own beside it, and reports that with
+    /// `why`, before a reader that cannot make sense of it writes over it. Returns the new name, or an empty one.
+    std::string SetAside(std::string_view key, std::string_view why);
 
     /// Must come before the first use of an encrypted value.
     void Unlock(std::string_view password, std::string_view salt);

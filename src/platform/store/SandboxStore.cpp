@@ -17,6 +17,22 @@ constexpr auto BooksKey = "[SandboxStore]Books";
 constexpr std::int64_t SubscriptionSeconds = 30 * 24 * 60 * 60;
 constexpr std::size_t TransactionIdBytes = 16;
 
+/// Takes each entry of one part of the books that can be read. False if the part is missing or any entry is not
+/// readable.
+template <typename Keep>
+bool ReadPart(const nlohmann::json& books, const char* name, nlohmann::json::value_t kind, Keep keep) {
+    if (!books.is_object() || !books.contains(name) || books[name].type() != kind) return false;
+    bool whole = true;
+    for (const auto& entry : books[name].items()) {
+        try {
+            keep(entry);
+        } catch (const nlohmann::json::exception&) {
+            whole = false;
+        }
+    }
+    return whole;
+}
+
 } // namespace
 
 void SandboxStore::Initialize(std::vector<ProductDefinition> catalogue) {
@@ -60,14 +76,19 @@ void SandboxStore::Sell(const std::string& productId) {
     Save();
 }
 
+// What can still be read of damaged books is kept, and the books as they were are set aside before the next sale
+// writes over them, since they are the only record of what was paid for.
 void SandboxStore::Load() {
-    try {
-        const auto books = nlohmann::json::parse(App().Prefs().GetString(BooksKey));
-        books.at("owned").get_to(_owned);
-        books.at("unconfirmed").get_to(_unconfirmed);
-    } catch (const nlohmann::json::exception&) {
-        App().Log().Warning("The sandbox store's books are damaged; it starts new ones.");
-    }
+    const auto books = nlohmann::json::parse(App().Prefs().GetString(BooksKey), nullptr, false);
+    const bool ownedRead = ReadPart(books, "owned", nlohmann::json::value_t::object, [this](const auto& entry) {
+        _owned[entry.key()] = entry.value().template get<std::int64_t>();
+    });
+    const bool unconfirmedRead =
+        ReadPart(books, "unconfirmed", nlohmann::json::value_t::array,
+                 [this](const auto& entry) { _unconfirmed.push_back(entry.value().template get<Purchase>()); });
+    if (ownedRead && unconfirmedRead) return;
+    App().Prefs().SetAside(BooksKey, "the sandbox store cannot read all of its books");
+    App().Log().Warning("The sandbox store's books are damaged; it keeps what it could read of them.");
 }
 
 void SandboxStore::Save() const {
