@@ -156,8 +156,9 @@ void PlayersManager::OnPlayerLost(BoardPlayer& player) {
     RemovePlayer(player);
     // Before the next turn is announced, which begins with a save.
     _bank->TakeHoldingsOf(player);
-    LogLine("PlayerHasLost", player.PainedName());
     SetNextPlayerIndExecute(true, "");
+    // The log tells of the loss under the turn that it began.
+    LogLine("PlayerHasLost", player.PainedName());
 }
 
 void PlayersManager::RemovePlayer(BoardPlayer& player) {

@@ -225,16 +225,19 @@ TEST(OnlineGame, ANewMasterPassesOnTheTurnThatTheOldOneOwed) {
     game.ExpectAgreement();
 }
 
-TEST(OnlineGame, TheCardThatWasShownIsRunByANewMastersTimer) {
+TEST(OnlineGame, ANewMasterGivesTheOpenCardItsWholeTimeAgain) {
     constexpr int BankError = 1;
     Game game;
     game.OnAll([] { BoardRig::Stack(Game::CardM().ChestCards(), BankError); });
     game.LandOn(Chest);
-    const int before = game.Money(game.mover);
+    const int before = game.Money(game.mover, game.mover);
+    game.RunFor(Constants::CardShowTimerValue / 2);
     game.On(Master, [] { App().SetPaused(true); });
-    game.RunFor(Constants::CardShowTimerValue);
+    game.RunFor(Constants::CardShowTimerValue - 1);
+    EXPECT_EQ(game.Money(game.mover, game.mover), before);
 
-    EXPECT_EQ(game.Money(game.mover), before + Constants::CardBankErrorBonus);
+    game.RunFor(2);
+    EXPECT_EQ(game.Money(game.mover, game.mover), before + Constants::CardBankErrorBonus);
     game.ExpectAgreement();
 }
 

@@ -149,6 +149,48 @@ TEST(Bot, RollsAfterOnePauseWithSquaresAndAfterTwoWithout) {
     }
 }
 
+// Without squares it has nothing to raise money with; of its looks for money, only the one before its roll is paused.
+TEST(Bot, OwingNothingItGoesOnWithinAFrameOfItsDecisions) {
+    const auto untilMoved = [](BotGame& game) {
+        MessageRecorder moves({EMessage::PlayerMoveCompleted});
+        ASSERT_TRUE(game.RunUntil([&] { return !moves.Take().empty(); }));
+    };
+    const struct {
+        const char* moment;
+        std::function<void(BotGame&)> reach;
+        EMessage next;
+    } cases[] = {
+        {"end of the move",
+         [&](BotGame& game) {
+             game.AimAt(20);
+             untilMoved(game);
+         },
+         EMessage::BeforeTurnEnd},
+        {"roll after a double",
+         [&](BotGame& game) {
+             game.Place(Blue, 18);
+             PrepareRoll(1, 1);
+             untilMoved(game);
+         },
+         EMessage::BeforeRollDice},
+        {"jail decision",
+         [](BotGame& game) {
+             game.PlayIdleTurn();
+             game.Jail(Blue);
+             game.PassTheTurnBack();
+         },
+         EMessage::PlayerGetOutOfJail},
+    };
+    for (const auto& [moment, reach, next] : cases) {
+        SCOPED_TRACE(moment);
+        BotGame game(900);
+        reach(game);
+        MessageRecorder posts({next});
+        EXPECT_TRUE(game.RunUntil([&] { return !posts.Take().empty(); },
+                                  Constants::BotBeforeMakeDecisionPause + 10 * GameRig::FrameSeconds));
+    }
+}
+
 TEST(Bot, MortgagesWhatItMissesLeastUntilItIsNoLongerPoor) {
     BotGame game(100);
     game.Give(Blue, {37, 39, 15, 5, 1, 12});

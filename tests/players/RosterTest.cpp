@@ -35,17 +35,21 @@ TEST(Roster, LossesPassTheTurnRankThePlayersAndEndTheGame) {
     board.Player(Green).SetMoney(2100);
     board.Player(Red).SetMoney(900);
     board.EndTurn();
+    board.TakeLog();
     board.CurPlayer().SendBunkruptMsg();
     EXPECT_EQ(board.CurPlayer().ID(), Green);
+    EXPECT_THAT(board.TakeLog(), ElementsAre("Green to move.", "Red is out of the game."));
     board.EndTurn();
     board.CurPlayer().SendBunkruptMsg();
     EXPECT_EQ(board.CurPlayer().ID(), Blue);
     EXPECT_THAT(IdsOf(board.GOM().Results()), ElementsAre(Green, Blue, Yellow, Red));
     EXPECT_THAT(ends.Take(), IsEmpty());
 
+    board.TakeLog();
     board.CurPlayer().SendBunkruptMsg();
     board.RunFor(1);
     EXPECT_THAT(ends.Take(), SizeIs(1));
+    EXPECT_THAT(board.TakeLog(), ElementsAre("Blue is out of the game."));
     EXPECT_EQ(board.Find("WinnerCopy").Get<Color>("color"), board.Player(Green).GetColor());
     EXPECT_TRUE(UI::IsGameOverWnd());
 }

@@ -55,6 +55,8 @@ bool BotLandsManager::NeedBuy(const PropertyLand& land) const {
 }
 
 Routine BotLandsManager::MakeMortgageDecision(EMortgageReason reason) {
+    // Asked at every end of a move and before a jail decision, where a player who owes nothing must not be held up.
+    if (reason == EMortgageReason::PreBunkrupt && !NeedToMortgage(reason)) co_return;
     using enum EMortgageStage;
     for (auto stage = OneCityCompany; stage <= Property; stage = Next(stage)) {
         do co_await MortgageStage(stage, reason);

@@ -29,6 +29,10 @@ void CardsManager::Start() {
 void CardsManager::OnMasterChanged() {
     _timeOutRequested = false;
     if (IsMultiplayer() && !IsDealt()) DealDecks();
+    // The count of the master that went may have been far from what everyone last saw of it; the new master gives
+    // the open card its whole time again, and every screen shows that at once. The decks keep their order, which
+    // every device already holds.
+    if (_openDeck) _timer = Constants::CardShowTimerValue;
 }
 
 void CardsManager::DealDecks() {
