@@ -101,6 +101,11 @@ void HostedRoom::Handle(int member, const wire::Call& call) {
     Tell(frame);
 }
 
+void HostedRoom::ReturnToSender(int member, const wire::Call& call) const {
+    if (const auto found = _peers.find(member); found != _peers.end())
+        found->second->Send(MakeFrame(wire::StampedCall{member, IsMaster(member), call}));
+}
+
 void HostedRoom::Handle(int member, const wire::Stream& stream) {
     if (OwnerOf(stream.viewId) == member) Tell(MakeFrame(stream), member);
 }

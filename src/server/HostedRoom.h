@@ -30,6 +30,8 @@ public:
     void Handle(int member, const wire::LoadScene& load);
     void Handle(int member, const wire::CreateObject& create);
     void Handle(int member, const wire::Call& call);
+    /// Neither told to the others nor kept.
+    void ReturnToSender(int member, const wire::Call& call) const;
     void Handle(int member, const wire::Stream& stream);
 
 private:

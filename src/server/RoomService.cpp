@@ -16,6 +16,11 @@ double CostOf(const wire::ToService& request) {
     return longAnswer ? Limits::LongAnswerCost : 1;
 }
 
+/// A chat line is charged to its connection and to its machine, or to neither when either has none left.
+bool SpendLine(Allowance& connection, Allowance& machine) {
+    return connection.Has(1) && machine.Has(1) && connection.Spend(1) && machine.Spend(1);
+}
+
 } // namespace
 
 bool RoomService::Open(Peer& peer, std::string_view address) {
@@ -70,7 +75,8 @@ void RoomService::Drop(Peer& peer) {
 void RoomService::Advance(double seconds) {
     std::vector<Peer*> silent;
     for (auto& [peer, session] : _sessions) {
-        for (auto* allowance : {&session.messages, &session.bytes, &session.chatLines}) allowance->Refill(seconds);
+        for (auto* allowance : {&session.messages, &session.bytes, &session.chatLines, &session.gameChatLines})
+            allowance->Refill(seconds);
         session.silence += seconds;
         const double limit = session.application ? wire::SilenceLimitSeconds : Limits::HandshakeSeconds;
         if (session.silence > limit) silent.push_back(peer);
@@ -78,7 +84,7 @@ void RoomService::Advance(double seconds) {
     for (auto* peer : silent) Drop(*peer);
 
     for (auto& [machine, use] : _machines)
-        for (auto* allowance : {&use.guesses, &use.connects, &use.chatLines, &use.lobbyLists})
+        for (auto* allowance : {&use.guesses, &use.connects, &use.chatLines, &use.gameChatLines, &use.lobbyLists})
             allowance->Refill(seconds);
     std::erase_if(_machines, [](const auto& entry) { return entry.second.IsIdle(); });
     for (auto& [application, lobby] : _lobbies) lobby.AnnounceChanges();
@@ -156,10 +162,12 @@ void RoomService::Handle(Session& session, const wire::Subscribe& subscribe) {
         };
         // A channel keeps its history while there is room, for whoever comes back to it.
         if (!hasRoom()) ForgetUnusedChannels();
-        if (!hasRoom()) return;
+        // The connection is there for its one channel, and has nothing more to do without it.
+        if (!hasRoom()) return Drop(session.peer);
         ++use.channels;
         found = _channels.emplace(key, OpenChannel{session.machine, {}}).first;
     }
+    session.peer.Send(MakeFrame(wire::Subscribed{}));
     session.channel = &found->second.channel;
     session.chatName = session.channel->Subscribe(session.peer, subscribe.nickName);
 }
@@ -174,8 +182,17 @@ void RoomService::ForgetUnusedChannels() {
 
 void RoomService::Handle(Session& session, const wire::ChatLine& line) {
     // The line goes under the name that the channel knows its sender by, whatever its text may claim.
-    if (session.channel && session.chatLines.Spend(1) && Use(session.machine).chatLines.Spend(1))
+    if (session.channel && SpendLine(session.chatLines, Use(session.machine).chatLines))
         session.channel->Publish(session.chatName, line.text);
+}
+
+void RoomService::Handle(Session& session, const wire::Call& call) {
+    if (!session.room) return;
+    if (call.name != wire::GameChatCall || SpendLine(session.gameChatLines, Use(session.machine).gameChatLines))
+        return session.room->Handle(session.member, call);
+    // A client waits for each of its calls to come back before it moves on, so a line beyond the allowance goes
+    // back to its sender, and to nobody else.
+    session.room->ReturnToSender(session.member, call);
 }
 
 RoomService::MachineUse& RoomService::Use(const std::string& machine) {

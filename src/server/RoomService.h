@@ -41,21 +41,23 @@ private:
         Allowance messages{Limits::MessagesPerSecond, Limits::MessageBurst};
         Allowance bytes{Limits::BytesPerSecond, Limits::ByteBurst};
         Allowance chatLines{Limits::ChatLinesPerSecond, Limits::ChatLineBurst};
+        Allowance gameChatLines{Limits::ChatLinesPerSecond, Limits::ChatLineBurst};
     };
     /// What the connections from one machine hold together.
     struct MachineUse {
         explicit MachineUse(const ServiceSettings& settings)
             : connects(settings.connectsPerAddressPerSecond, settings.connectBurstPerAddress),
               chatLines(settings.chatLinesPerAddressPerSecond, settings.chatLineBurstPerAddress),
+              gameChatLines(settings.gameChatLinesPerAddressPerSecond, settings.gameChatLineBurstPerAddress),
               lobbyLists(settings.lobbyListsPerAddressPerSecond, settings.lobbyListBurstPerAddress) {}
 
         std::size_t connections = 0, handshakes = 0, rooms = 0, channels = 0;
         Allowance guesses{Limits::WrongPasswordsPerSecond, Limits::WrongPasswordBurst};
-        Allowance connects, chatLines, lobbyLists;
+        Allowance connects, chatLines, gameChatLines, lobbyLists;
 
         bool IsIdle() const {
             return connections + rooms + channels == 0 && guesses.IsFull() && connects.IsFull() && chatLines.IsFull() &&
-                   lobbyLists.IsFull();
+                   gameChatLines.IsFull() && lobbyLists.IsFull();
         }
     };
     struct OpenChannel {
@@ -72,6 +74,7 @@ private:
     void Handle(Session& session, const wire::SetOpen& state);
     void Handle(Session& session, const wire::Subscribe& subscribe);
     void Handle(Session& session, const wire::ChatLine& line);
+    void Handle(Session& session, const wire::Call& call);
     template <class RoomRequest> void Handle(Session& session, const RoomRequest& request);
 
     Lobby& LobbyOf(const Session& session) { return _lobbies[*session.application]; }

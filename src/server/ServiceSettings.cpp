@@ -14,7 +14,7 @@ struct Setting {
     std::string_view meaning;
 };
 
-constexpr std::array<Setting, 14> Table{{
+constexpr std::array<Setting, 16> Table{{
     {"connections", &ServiceSettings::connections, nullptr, "open connections"},
     {"connections-per-address", &ServiceSettings::connectionsPerAddress, nullptr, "of them from one machine"},
     {"connects-per-address", nullptr, &ServiceSettings::connectsPerAddressPerSecond,
@@ -31,6 +31,10 @@ constexpr std::array<Setting, 14> Table{{
      "lobby chat lines a second from one machine"},
     {"chat-burst-per-address", nullptr, &ServiceSettings::chatLineBurstPerAddress,
      "lobby chat lines that one machine may send at once"},
+    {"game-chat-lines-per-address", nullptr, &ServiceSettings::gameChatLinesPerAddressPerSecond,
+     "lines of the rooms' chats a second from one machine"},
+    {"game-chat-burst-per-address", nullptr, &ServiceSettings::gameChatLineBurstPerAddress,
+     "lines of the rooms' chats that one machine may send at once"},
     {"lobby-lists-per-address", nullptr, &ServiceSettings::lobbyListsPerAddressPerSecond,
      "whole room lists a second for one machine"},
     {"lobby-burst-per-address", nullptr, &ServiceSettings::lobbyListBurstPerAddress,

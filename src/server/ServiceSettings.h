@@ -27,6 +27,9 @@ struct ServiceSettings {
     /// Lobby chat lines that all connections from one machine may send together.
     double chatLinesPerAddressPerSecond = 2;
     double chatLineBurstPerAddress = 20;
+    /// Lines of the rooms' chats that all connections from one machine may send together, in whatever rooms.
+    double gameChatLinesPerAddressPerSecond = 2;
+    double gameChatLineBurstPerAddress = 20;
     /// Whole room lists that one machine may ask for, each as long as the lobby is.
     double lobbyListsPerAddressPerSecond = 1;
     double lobbyListBurstPerAddress = 10;

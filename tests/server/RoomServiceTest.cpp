@@ -217,6 +217,31 @@ TEST(RoomService, KeepsTheLatestChatLinesAndLetsOneMachineSendOnlyItsShare) {
     EXPECT_EQ(lines.back().text, "still here");
 }
 
+TEST(RoomService, HoldsARoomsChatToARateAndReturnsEveryLineToItsSenderWhoWaitsForIt) {
+    RoomService service;
+    TestPeer host(service), guest(service), late(service);
+    host.Create(Public);
+    guest.Join(Public);
+    guest.Ask(wire::CreateObject{"Player"});
+    const int view = guest.Heard<wire::ObjectCreated>().back().object.viewId;
+    const auto lines = [](const TestPeer& peer) {
+        return std::ranges::count(peer.Heard<wire::StampedCall>(), std::string(wire::GameChatCall),
+                                  [](const auto& call) { return call.call.name; });
+    };
+    const int burst = int(Limits::ChatLineBurst);
+    for (int i = 0; i < burst + 5; ++i) guest.Ask(wire::Call{view, std::string(wire::GameChatCall), true});
+    guest.Ask(wire::Call{view, "Other", true});
+    late.Join(Public);
+
+    EXPECT_EQ(lines(guest), burst + 5);
+    EXPECT_EQ(lines(host), burst);
+    EXPECT_EQ(lines(late), burst);
+    EXPECT_EQ(late.Heard<wire::StampedCall>().back().call.name, "Other");
+    service.Advance(1 / Limits::ChatLinesPerSecond);
+    guest.Ask(wire::Call{view, std::string(wire::GameChatCall), true});
+    EXPECT_EQ(lines(host), burst + 1);
+}
+
 TEST(RoomService, TellsTheLobbyOnlyRealChangesInBoundedUpdatesThatMissNoRoom) {
     RoomService service({.roomsPerAddress = 3000});
     TestPeer watcher(service), host(service);

@@ -44,8 +44,6 @@ TEST(RoomService, GivesEachMachineOnlyItsShareOfWhatAllShare) {
     TestPeer third(service, "24", household + "3"), refused(service, "24", household + "4");
     third.Create("Three;Zu_Kemt904");
     third.Ask(wire::Subscribe{"General"});
-    first.Ask(wire::Subscribe{"Other"});
-    first.Ask(wire::ChatLine{"lost"});
     EXPECT_FALSE(refused.opened);
     EXPECT_EQ(third.Heard<wire::CreateRefused>().at(0).reason, ERefusal::ServiceFull);
     for (int i = 0; i < 3; ++i) third.Ask(wire::JoinLobby{});
@@ -82,6 +80,12 @@ TEST(RoomService, GivesEachMachineOnlyItsShareOfWhatAllShare) {
     returning.Ask(wire::ChatLine{"new"});
     EXPECT_THAT(returning.Heard<wire::StampedChatLine>(),
                 ElementsAre(testing::Field(&wire::StampedChatLine::text, "new")));
+
+    // A connection that is there for a channel has nothing more to do without one.
+    first.Ask(wire::Subscribe{"Another"});
+    second.Ask(wire::Subscribe{"Yet another"});
+    EXPECT_FALSE(first.hungUp);
+    EXPECT_TRUE(second.hungUp);
 }
 
 TEST(RoomService, LetsAMachineConnectAnewOnlySoOften) {

@@ -26,10 +26,15 @@ const std::string Harbour = RoomName::Compose("Harbour", RoomName::NoPassword);
 const std::string Channel = "GeneralChanel";
 
 /// Small budgets, so that a few sockets from one machine would be enough to use up what all share.
-const QStringList Limits{"--limit", "connections=60",           "--limit", "connections-per-address=20",
-                         "--limit", "handshakes-per-address=4", "--limit", "rooms=12",
-                         "--limit", "rooms-per-address=5",      "--limit", "channels=8",
-                         "--limit", "channels-per-address=2"};
+const QStringList Limits{"--limit", "connections=60",
+                         "--limit", "connections-per-address=20",
+                         "--limit", "handshakes-per-address=4",
+                         "--limit", "rooms=12",
+                         "--limit", "rooms-per-address=5",
+                         "--limit", "channels=8",
+                         "--limit", "channels-per-address=2",
+                         "--limit", "game-chat-burst-per-address=12",
+                         "--limit", "game-chat-lines-per-address=0.1"};
 
 bool Eventually(const std::function<bool()>& condition) {
     return QTest::qWaitFor(condition, PatienceMilliseconds);
@@ -307,6 +312,55 @@ TEST_F(Attacks, FloodsOfPingsOrEmptyFragmentsAreCutOff) {
         intruder.Write(*flood);
         EXPECT_TRUE(Eventually([&] { return intruder.IsCut(); }));
     }
+    ExpectHonestPlayersServed();
+}
+
+TEST_F(Attacks, OneMachineChatsInARoomOnlyAtItsShareAndEveryHonestLineStillReachesALateJoiner) {
+    const auto viewsHeard = [&] { return guest->Heard<wire::ObjectCreated>().size(); };
+    const auto createObject = [&](auto& member) {
+        const auto before = viewsHeard();
+        member.Send(wire::CreateObject{"Player"});
+        EXPECT_TRUE(Eventually([&] { return viewsHeard() > before; }));
+        return guest->Heard<wire::ObjectCreated>().back().object.viewId;
+    };
+    const auto chat = [](int viewId, const std::string& text) {
+        return wire::Call{viewId, std::string(wire::GameChatCall), true, {text}};
+    };
+    const int hostView = createObject(*host);
+    host->Send(chat(hostView, "before"));
+
+    std::vector<std::unique_ptr<Hostile>> intruders;
+    for (int i = 0; i < 2; ++i) {
+        auto& intruder = *intruders.emplace_back(std::make_unique<Hostile>(2, port));
+        ASSERT_TRUE(intruder.Greet());
+        intruder.Send(wire::JoinRoom{.name = Harbour});
+        const int view = createObject(intruder);
+        for (int line = 0; line < 300; ++line) intruder.Send(chat(view, "junk"));
+        intruder.Send(wire::Call{view, "done"});
+    }
+    ASSERT_TRUE(Eventually([&] { return std::ranges::count(guest->CallNames(), "done") == 2; }));
+    host->Send(chat(hostView, "after"));
+    guest->Send(chat(createObject(*guest), "me too"));
+    intruders.back()->Send(wire::LeaveRoom{});
+
+    const auto lines = [](const Player& player) {
+        std::vector<std::string> texts;
+        for (const auto& call : player.Heard<wire::StampedCall>())
+            if (call.call.name == wire::GameChatCall) texts.push_back(call.call.payload.bytes);
+        return texts;
+    };
+    const auto withoutJunk = [](std::vector<std::string> texts) {
+        std::erase(texts, "junk");
+        return texts;
+    };
+    const std::vector<std::string> honest{"before", "after", "me too"};
+    ASSERT_TRUE(Eventually([&] { return withoutJunk(lines(*host)) == honest; }));
+    EXPECT_LE(std::ranges::count(lines(*host), "junk"), 12);
+
+    Player late(port);
+    late.Send(wire::JoinRoom{.name = Harbour});
+    ASSERT_TRUE(Eventually([&] { return withoutJunk(lines(late)) == honest; }));
+    EXPECT_LE(std::ranges::count(lines(late), "junk"), 12);
     ExpectHonestPlayersServed();
 }
 

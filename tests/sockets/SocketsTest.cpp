@@ -228,6 +228,28 @@ TEST_F(Sockets, NoClientFromElsewhereChatsInAnothersNameOrBreaksItsLine) {
     EXPECT_TRUE(connected);
 }
 
+TEST_F(Sockets, AChatThatTheServiceHasNoChannelForNeverSeemsToBeThere) {
+    const auto port = StartServer({"--limit", "channels=1"});
+    WebSocketDialer dialer(OnlineSettings("ServiceAddress", "ws://127.0.0.1:" + port));
+    ChatClient first, second;
+    std::vector<bool> states[2];
+    const Subscription watching[] = {
+        first.OnConnectionChanged.Subscribe([&](bool connected) { states[0].push_back(connected); }),
+        second.OnConnectionChanged.Subscribe([&](bool connected) { states[1].push_back(connected); })};
+    const auto polled = [&](ChatClient& client, const std::vector<bool>& heard) {
+        return Eventually([&] {
+            client.Poll(0);
+            return !heard.empty();
+        });
+    };
+    first.Connect(dialer, "24", "General", "Ada");
+    ASSERT_TRUE(polled(first, states[0]));
+    second.Connect(dialer, "25", "General", "Bo");
+    ASSERT_TRUE(polled(second, states[1]));
+    EXPECT_THAT(states[0], testing::ElementsAre(true));
+    EXPECT_THAT(states[1], testing::ElementsAre(false));
+}
+
 /// A bare WebSocket sees each message as the server framed it, and can ping while the server is writing.
 TEST_F(Sockets, EveryMessageComesWholeAndInOrderWhateverItsLengthWithThePongsBetweenThemAndAFairClose) {
     QWebSocket socket;

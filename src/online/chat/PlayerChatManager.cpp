@@ -2,6 +2,7 @@
 
 #include "engine/Utf8.h"
 #include "online/chat/ChatLine.h"
+#include "platform/rooms/wire/Messages.h"
 #include "players/BoardPlayer.h"
 #include "rules/LogLine.h"
 
@@ -14,7 +15,7 @@ constexpr int MaxMessageLength = 256;
 } // namespace
 
 void PlayerChatManager::Awake() {
-    AddTwin("SendChatMessageExecute", &PlayerChatManager::SendChatMessageExecute, From::Owner)
+    AddTwin(std::string(wire::GameChatCall), &PlayerChatManager::SendChatMessageExecute, From::Owner)
         .When([](const std::string& typed) { return Utf8::Length(typed) <= MaxMessageLength; })
         .Kept()
         .OutOfOrder();

@@ -15,7 +15,7 @@ void ChatClient::Publish(std::string text) {
 void ChatClient::Poll(float seconds) {
     if (!_link) return;
     for (const auto& message : _link->Poll(seconds)) {
-        if (std::holds_alternative<wire::Welcome>(message)) OnConnectionChanged.Raise(true);
+        if (std::holds_alternative<wire::Subscribed>(message)) OnConnectionChanged.Raise(true);
         if (const auto* line = std::get_if<wire::StampedChatLine>(&message)) OnLine.Raise(line->sender, line->text);
     }
     if (!_link || !_link->IsLost()) return;

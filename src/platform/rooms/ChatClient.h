@@ -16,6 +16,7 @@ public:
     void Publish(std::string text);
     void Poll(float seconds);
 
+    /// True once the service has taken the subscription: it hangs up on one that it has no room for.
     Event<bool> OnConnectionChanged;
     /// The sender's name as the service gives it, and the text as typed.
     Event<const std::string&, const std::string&> OnLine;

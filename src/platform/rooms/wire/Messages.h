@@ -5,6 +5,8 @@
 
 #include "platform/rooms/wire/Room.h"
 
+#include <string_view>
+
 namespace vc::wire {
 
 inline constexpr int ProtocolVersion = 1;
@@ -16,6 +18,9 @@ inline constexpr std::size_t MaxReplyBytes = 1024 * 1024;
 inline constexpr float HeartbeatSeconds = 1;
 /// A peer that has been silent for this long is taken for gone.
 inline constexpr float SilenceLimitSeconds = 20;
+/// The call that carries a line of a room's chat, on its sender's player object. The service holds it to a rate, as
+/// it does the lobby's lines.
+inline constexpr std::string_view GameChatCall = "SendChatMessageExecute";
 
 /// Bytes that the service passes on without looking inside.
 struct Payload {
@@ -96,7 +101,8 @@ struct Stream {
 // From the service.
 
 struct Welcome {};
-/// The first one after `JoinLobby` holds every room.
+/// Those that answer `JoinLobby` list every room between them, as many as the list takes; each later one holds the
+/// changes since the one before.
 struct RoomListUpdate {
     std::vector<RoomListing> changed;
     std::vector<std::string> removed;
@@ -145,11 +151,14 @@ struct StampedChatLine {
     static auto Fields(auto& m) { return std::tie(m.sender, m.text); }
 };
 
+/// The answer to a `Subscribe` that the service has taken; it hangs up on one that it has no room for.
+struct Subscribed {};
+
 using ToService = std::variant<Hello, Heartbeat, JoinLobby, CreateRoom, JoinRoom, LeaveRoom, SetProperties, SetOpen,
                                SetMaster, LoadScene, CreateObject, Call, Stream, Subscribe, ChatLine>;
 
-using ToClient =
-    std::variant<Welcome, Heartbeat, RoomListUpdate, Joined, CreateRefused, JoinRefused, MemberJoined, MemberLeft,
-                 SetProperties, SetOpen, SetMaster, LoadScene, ObjectCreated, StampedCall, Stream, StampedChatLine>;
+using ToClient = std::variant<Welcome, Heartbeat, RoomListUpdate, Joined, CreateRefused, JoinRefused, MemberJoined,
+                              MemberLeft, SetProperties, SetOpen, SetMaster, LoadScene, ObjectCreated, StampedCall,
+                              Stream, StampedChatLine, Subscribed>;
 
 } // namespace vc::wire
