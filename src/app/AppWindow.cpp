@@ -108,8 +108,12 @@ bool AppWindow::event(QEvent* event) {
 bool AppWindow::DropsPress(const QEvent& event) {
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:
+        // With nothing else held, a press begins a gesture of its own, even where the release of a dropped one was
+        // grabbed away.
+        if (!IsHeldBeside(event)) _isDroppingPress = false;
+        [[fallthrough]];
+    case QEvent::MouseButtonDblClick:
         _isDroppingPress = _isDroppingPress || !_application->Input().TakesPresses();
         return _isDroppingPress;
     case QEvent::MouseMove:
@@ -122,6 +126,12 @@ bool AppWindow::DropsPress(const QEvent& event) {
     case QEvent::TouchCancel: return std::exchange(_isDroppingPress, false);
     default: return false;
     }
+}
+
+bool AppWindow::IsHeldBeside(const QEvent& event) {
+    if (event.type() != QEvent::MouseButtonPress) return false;
+    const auto& press = static_cast<const QMouseEvent&>(event);
+    return (press.buttons() & ~press.button()) != Qt::NoButton;
 }
 
 bool AppWindow::TakesKey(const QKeyEvent& event) {

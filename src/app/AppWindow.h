@@ -44,6 +44,8 @@ private:
 
     bool event(QEvent* event) override;
     bool DropsPress(const QEvent& event);
+    /// Whether a mouse press comes while another button is still held, and so belongs to the gesture under way.
+    static bool IsHeldBeside(const QEvent& event);
     void OnKey(const QKeyEvent& event);
     /// Keys that the window itself answers, before the game sees them.
     bool TakesKey(const QKeyEvent& event);

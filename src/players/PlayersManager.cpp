@@ -1,5 +1,6 @@
 #include "players/PlayersManager.h"
 
+#include "core/roots/RootGame.h"
 #include "engine/EnumName.h"
 #include "rules/LogLine.h"
 #include "rules/results/GameOverManager.h"
@@ -157,8 +158,9 @@ void PlayersManager::OnPlayerLost(BoardPlayer& player) {
     // Before the next turn is announced, which begins with a save.
     _bank->TakeHoldingsOf(player);
     SetNextPlayerIndExecute(true, "");
-    // The log tells of the loss under the turn that it began.
+    // The log tells of the loss under the turn that it began, and a game resumed from this turn's save tells it too.
     LogLine("PlayerHasLost", player.PainedName());
+    Root().SaveLogOfTurn();
 }
 
 void PlayersManager::RemovePlayer(BoardPlayer& player) {

@@ -44,6 +44,23 @@ TEST(ClosingWindow, APressMeantForItNeverTapsTheBoardButOneAfterItIsGoneDoes) {
     }
 }
 
+// A press that was dropped and whose release never came, as when the pointer is grabbed away while it is held, does
+// not take the next press with it.
+TEST(ClosingWindow, APressAfterADroppedOneWhoseReleaseWasLostTapsTheBoard) {
+    TestBoard board("HH", {.windowSize = Vector2{640, 360}});
+    board.RunFor(1.5f);
+    board.PressKey(Key::Escape);
+    board.RunFor(1);
+    const Vector2 button = board.CentreOf(board.Find("PauseWindow/BTN_Menu"));
+    board.WH().ClearToTurnWnd();
+    board.PointerDown(button);
+    board.RunFor(1);
+    board.PointerDown(button);
+    board.PointerUp(button);
+    board.RunFor(1);
+    EXPECT_TRUE(UI::IsLandWnd());
+}
+
 // An advert that ends on its own as the player reaches for its skip button leaves the land window beneath it as it
 // was; a press that comes well after it has gone reaches that window.
 TEST(ClosingWindow, APressMeantForAnAdvertThatEndedNeverReachesTheWindowBeneath) {

@@ -151,7 +151,10 @@ TEST(BoardSave, ALossIsSavedAndTheEndOfTheGameClearsTheSave) {
     TestBoard board("HHH");
     board.Give(Blue, {1});
     board.CurPlayer().SendBunkruptMsg();
-    EXPECT_EQ(WithoutLog(BoardSave::Load().value()), BoardData::Capture());
+    const BoardData saved = BoardSave::Load().value();
+    EXPECT_EQ(WithoutLog(saved), BoardData::Capture());
+    // A game left in the turn that the loss began resumes with the loss in its log.
+    EXPECT_THAT(saved.logList, Contains(HasSubstr("out of the game")));
     board.CurPlayer().SendBunkruptMsg();
     EXPECT_FALSE(RootGame::SaveDataExistAndValid());
 }

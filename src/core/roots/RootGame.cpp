@@ -10,6 +10,7 @@
 #include "players/PlayersManager.h"
 #include "rules/TokenMover.h"
 #include "rules/cards/CardsManager.h"
+#include "rules/results/GameOverManager.h"
 #include "rules/save/BoardSave.h"
 
 #include <cmath>
@@ -121,6 +122,10 @@ BoardData& RootGame::ResumedData() const {
 // A turn in jail cannot be resumed, so the save from the turn before it stays.
 void RootGame::SaveBoardData() {
     if (_save && !BoardShortcuts::CurPlayer().StayInJail() && !Mover().IsCanMove()) _save->Write(log->List());
+}
+
+void RootGame::SaveLogOfTurn() {
+    if (!BoardShortcuts::GOM().IsGameOver()) SaveBoardData();
 }
 
 } // namespace vc

@@ -71,6 +71,9 @@ public:
     TokenMover* tokenMover = nullptr;
     Log* log = nullptr;
 
+    /// Writes the save again with what the log has told since the turn began. A finished game has no save.
+    void SaveLogOfTurn();
+
 private:
     void InputHandle() override;
     void OnGameStarted();
