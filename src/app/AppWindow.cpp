@@ -103,8 +103,8 @@ bool AppWindow::event(QEvent* event) {
     return handled;
 }
 
-// A press that comes just after what lay on top changed by itself was aimed at what has gone, so neither it nor the
-// rest of its gesture reaches whatever lies there now.
+// A press that comes just after what lay on top of it changed by itself was aimed at what has gone, so neither it nor
+// the rest of its gesture reaches whatever lies there now. A press elsewhere meets what the player saw, and goes on.
 bool AppWindow::DropsPress(const QEvent& event) {
     switch (event.type()) {
     case QEvent::MouseButtonPress:
@@ -114,7 +114,7 @@ bool AppWindow::DropsPress(const QEvent& event) {
         if (!IsHeldBeside(event)) _isDroppingPress = false;
         [[fallthrough]];
     case QEvent::MouseButtonDblClick:
-        _isDroppingPress = _isDroppingPress || !_application->Input().TakesPresses();
+        _isDroppingPress = _isDroppingPress || !_application->Input().TakesPressAt(PressPosition(event));
         return _isDroppingPress;
     case QEvent::MouseMove:
     case QEvent::TouchUpdate: return _isDroppingPress;
@@ -126,6 +126,13 @@ bool AppWindow::DropsPress(const QEvent& event) {
     case QEvent::TouchCancel: return std::exchange(_isDroppingPress, false);
     default: return false;
     }
+}
+
+Vector2 AppWindow::PressPosition(const QEvent& event) {
+    const QList<QEventPoint>& points = static_cast<const QPointerEvent&>(event).points();
+    if (points.isEmpty()) return {};
+    const QPointF position = points.front().scenePosition();
+    return {static_cast<float>(position.x()), static_cast<float>(position.y())};
 }
 
 bool AppWindow::IsHeldBeside(const QEvent& event) {

@@ -2,6 +2,7 @@
 
 #include "app/WindowPlacement.h"
 #include "engine/Event.h"
+#include "engine/Math.h"
 
 #include <QAnimationDriver>
 #include <QQuickWindow>
@@ -46,6 +47,8 @@ private:
     bool DropsPress(const QEvent& event);
     /// Whether a mouse press comes while another button is still held, and so belongs to the gesture under way.
     static bool IsHeldBeside(const QEvent& event);
+    /// Where a mouse press or a first touch lands, in the window.
+    static Vector2 PressPosition(const QEvent& event);
     void OnKey(const QKeyEvent& event);
     /// Keys that the window itself answers, before the game sees them.
     bool TakesKey(const QKeyEvent& event);

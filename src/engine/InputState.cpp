@@ -1,5 +1,7 @@
 #include "engine/InputState.h"
 
+#include <algorithm>
+
 namespace vc {
 
 void InputState::PressPointer(Vector2 position) {
@@ -13,8 +15,19 @@ void InputState::ReleasePointer(Vector2 position) {
     _next.held = false;
 }
 
-void InputState::TopChanged() {
-    if (!_isDelivering && !_hadInput) _pressesFrom = _now + PressHoldOff;
+void InputState::TopChanged(const std::vector<Rect>& area) {
+    if (_isDelivering || _hadInput) return;
+    std::erase_if(_changes, [this](const Change& change) { return change.heldUntil <= _now; });
+    for (const Rect& part : area) _changes.push_back({part, _now + PressHoldOff});
+}
+
+bool InputState::TakesPressAt(Vector2 position) const {
+    return std::ranges::none_of(
+        _changes, [&](const Change& change) { return change.heldUntil > _now && change.area.Contains(position); });
+}
+
+bool InputState::TakesPresses() const {
+    return std::ranges::none_of(_changes, [this](const Change& change) { return change.heldUntil > _now; });
 }
 
 void InputState::BeginFrame(double now) {

@@ -4,6 +4,7 @@
 
 #include <bitset>
 #include <utility>
+#include <vector>
 
 namespace vc {
 
@@ -37,11 +38,14 @@ public:
     /// How long after an unasked change of what lies on top a press is still taken for one aimed at what lay there.
     /// A person presses a good quarter of a second after what they saw, and a closing window fades out for a while.
     static constexpr double PressHoldOff = 0.5;
-    /// What lies on top of the screen has changed: a window or a sheet opened or closed. Unless the player's own
-    /// input changed it, presses are dropped for a moment, since they were meant for what was there before.
-    void TopChanged();
-    /// Whether a press that comes now may reach anything; on the frames' time.
-    bool TakesPresses() const { return _now >= _pressesFrom; }
+    /// What lies on top of `area` has changed: a window or a sheet opened or closed there. Unless the player's own
+    /// input changed it, presses within it are dropped for a moment, since they were meant for what was there before.
+    /// A press elsewhere goes on to what it was aimed at, which has not changed.
+    void TopChanged(const std::vector<Rect>& area = {Everywhere});
+    /// Whether a press that comes now at `position` may reach anything; on the frames' time.
+    bool TakesPressAt(Vector2 position) const;
+    /// Whether a press that comes now may reach anything wherever it lands.
+    bool TakesPresses() const;
     /// The window hands the player's input to the toolkit within one of these, so that what the input changes at
     /// once counts as the player's doing.
     class Delivery {
@@ -65,9 +69,16 @@ private:
         Vector2 position, pressPosition;
     };
 
+    /// A part of the screen that changed by itself, and until when presses there are dropped.
+    struct Change {
+        Rect area;
+        double heldUntil;
+    };
+
     Snapshot _frame, _next;
     bool _hadInput = false, _isDelivering = false;
-    double _now = 0, _pressesFrom = 0;
+    double _now = 0;
+    std::vector<Change> _changes;
 };
 
 } // namespace vc

@@ -22,6 +22,18 @@ struct Vector2 {
     Vector2 Normalized() const { return Length() > 0 ? *this * (1 / Length()) : Vector2{}; }
 };
 
+/// A part of the screen, in window pixels from the top left.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+
+    constexpr bool Contains(Vector2 point) const {
+        return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+    }
+};
+
+/// Wider than any screen.
+inline constexpr Rect Everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+
 struct Vector3 {
     float x = 0, y = 0, z = 0;
 

@@ -7,7 +7,7 @@ Sheet& Sheet::Open(const std::string& name, const Properties& properties, Handle
         for (const auto& [property, value] : properties) made.Set(property, value);
     });
     App().SetFocus({});
-    App().Input().TopChanged();
+    App().Input().TopChanged(object.ScreenArea());
     return object.AddComponent<Sheet>(std::move(handler));
 }
 
@@ -23,9 +23,11 @@ void Sheet::Awake() {
 
 void Sheet::Answer(const std::string& answer) {
     if (!IsActiveAndEnabled() || (_handler && !_handler(GameObject(), answer))) return;
+    // Taken while the sheet still shows.
+    const std::vector<Rect> area = GameObject().ScreenArea();
     GameObject().SetActive(false);
     GameObject().Destroy();
-    App().Input().TopChanged();
+    App().Input().TopChanged(area);
 }
 
 // Before any component's Update, so that the scene below does not go back as well.

@@ -1,8 +1,11 @@
 #include "app/AppWindow.h"
+#include "core/windows/WindowsManager.h"
 #include "platform/adverts/AdvertPlayer.h"
 #include "platform/adverts/HouseAdvertPlayer.h"
 #include "presentation/windows/BoardWindowsHandler.h"
 #include "support/TestBoard.h"
+
+#include <functional>
 
 namespace vc {
 namespace {
@@ -77,6 +80,43 @@ TEST(ClosingWindow, APressMeantForAnAdvertThatEndedNeverReachesTheWindowBeneath)
         board.PointerUp(skip);
         board.RunFor(0.5f);
         EXPECT_EQ(board.Player(Blue).Money() < 2000, afterEnd > 0.5f) << afterEnd;
+    }
+}
+
+// Only a press where the screen changed is held off. The turn window keeps to its corner, so a press on the game log's
+// button just after that window opened or closed by itself is the player's own; a press on the land window that has
+// just come up by itself, over the whole board, was aimed at what lay there before.
+TEST(ChangingWindow, HoldsOffOnlyAPressThatLandsWhereTheScreenChanged) {
+    const auto isLogOpen = [](TestBoard& board) { return board.Find("Log/LoopScroll").IsVisible(); };
+    const struct {
+        const char* change;
+        std::function<void(TestBoard&)> make;
+        const char* control;
+        std::function<bool(TestBoard&)> isTaken;
+        bool takesIt;
+    } presses[] = {
+        {"the turn window closes", [](TestBoard&) { BaseBehaviour::WM().GoBack(); }, "Log/BTN_LogUp", isLogOpen, true},
+        {"the turn window opens",
+         [](TestBoard& board) {
+             BaseBehaviour::WM().GoBack();
+             board.RunFor(1);
+             board.WH().ClearToTurnWnd();
+         },
+         "Log/BTN_LogUp", isLogOpen, true},
+        {"the land window opens", [](TestBoard& board) { board.LandOn(8); }, "LandWindow/BTN_LandMenuBuy",
+         [](TestBoard& board) { return board.Player(Blue).Money() < 2000; }, false},
+    };
+    for (const auto& [change, make, control, isTaken, takesIt] : presses) {
+        TestBoard board("HH", {.windowSize = Vector2{640, 360}});
+        board.RunFor(1.5f);
+        ASSERT_TRUE(UI::IsTurnWnd());
+        make(board);
+        ASSERT_FALSE(App().Input().TakesPresses()) << change << " by itself";
+        const Vector2 centre = board.CentreOf(board.Find(control));
+        board.PointerDown(centre);
+        board.PointerUp(centre);
+        board.RunFor(1);
+        EXPECT_EQ(isTaken(board), takesIt) << "A press on " << control << " as " << change;
     }
 }
 

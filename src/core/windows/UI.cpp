@@ -27,7 +27,6 @@ void UI::SetState(EState state) {
     States& states = App().State<States>();
     if (states.current == state) return;
     states.previous = std::exchange(states.current, state);
-    App().Input().TopChanged();
     Messenger::Notify(EMessage::UIStateChanged, state, states.previous);
 }
 

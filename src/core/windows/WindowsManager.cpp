@@ -2,6 +2,8 @@
 
 #include "core/roots/RootBase.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace vc {
@@ -38,6 +40,8 @@ void WindowsManager::OpenStartWindow() {
     }
     _startWindow->Open();
     SetUpLayers(*_startWindow);
+    // A new scene has taken the whole screen.
+    App().Input().TopChanged();
 }
 
 Window& WindowsManager::ActiveWindow() {
@@ -56,21 +60,33 @@ void WindowsManager::OpenWindow(Window& window) {
         window.MoveOnTop();
         return SetUpLayers(window);
     }
+    const Layers before = ShownLayers();
+    // The window below still shows; one that is closed or made inert changes as much as the new one.
+    std::vector<Rect> changed;
+    if (window.type != Window::EType::Additive) changed = below.GameObject().ScreenArea();
     _navHistory.push_back(&window);
     window.Open();
     if (window.type == Window::EType::Modal) below.Suspend();
     if (window.type == Window::EType::Normal) below.Close();
     SetUpLayers(ActiveWindow());
+    std::ranges::copy(window.GameObject().ScreenArea(), std::back_inserter(changed));
+    NoteChange(changed, before);
 }
 
 // The entry goes first: handlers of the state change may open or close windows themselves.
 void WindowsManager::GoBack() {
     if (_isBlocked || _navHistory.size() <= 1) return;
     Window& closed = *_navHistory.back();
+    const Layers before = ShownLayers();
+    std::vector<Rect> changed = closed.GameObject().ScreenArea();
     _navHistory.pop_back();
     closed.Close();
-    closed.type == Window::EType::Modal ? ActiveWindow().Restore() : ActiveWindow().Open();
-    SetUpLayers(ActiveWindow());
+    Window& below = ActiveWindow();
+    closed.type == Window::EType::Modal ? below.Restore() : below.Open();
+    SetUpLayers(below);
+    if (closed.type != Window::EType::Additive)
+        std::ranges::copy(below.GameObject().ScreenArea(), std::back_inserter(changed));
+    NoteChange(changed, before);
 }
 
 void WindowsManager::Clear(Window* window) {
@@ -93,6 +109,18 @@ void WindowsManager::SetUpLayers(const Window& window) {
     if (!_overlayLayerGo) return;
     _overlayLayerGo.SetActive(window.ShowOverlayLayer);
     if (window.ShowOverlayLayer && !window.OnTopOfOverlayLayer) _overlayLayerGo.SetAsLastSibling();
+}
+
+WindowsManager::Layers WindowsManager::ShownLayers() const {
+    const auto shows = [](const SceneObject& layer) { return layer && layer.ActiveSelf(); };
+    return {shows(_backgroundLayerGo), shows(_dimmerLayerGo), shows(_overlayLayerGo)};
+}
+
+// The dimmer covers the whole screen, and moves beneath whichever modal window is on top.
+void WindowsManager::NoteChange(const std::vector<Rect>& area, const Layers& before) const {
+    const Layers after = ShownLayers();
+    if (before != after || before.dimmer || after.dimmer) return App().Input().TopChanged();
+    App().Input().TopChanged(area);
 }
 
 void WindowsManager::UpdateDimmerLayerState(const Window& window) {

@@ -33,8 +33,17 @@ public:
     void UpdateDimmerLayerState(const Window& window);
 
 private:
+    /// Which of the layers show, to tell whether a change of the stack moved them.
+    struct Layers {
+        bool background, dimmer, overlay;
+        friend bool operator==(const Layers&, const Layers&) = default;
+    };
+
     void OpenStartWindow();
     void SetUpLayers(const Window& window);
+    Layers ShownLayers() const;
+    /// Tells the input where the screen changed: `area`, or all of it where a layer came, went or moved.
+    void NoteChange(const std::vector<Rect>& area, const Layers& before) const;
 
     Window* _startWindow = nullptr;
     SceneObject _backgroundLayerGo, _dimmerLayerGo, _overlayLayerGo;

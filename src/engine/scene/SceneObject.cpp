@@ -38,6 +38,19 @@ void* Slot(QVariant& value, QMetaType type) {
     return value.data();
 }
 
+// Plain items that only hold or place others cover nothing themselves, though they often fill the whole screen.
+void Cover(const QQuickItem& item, QRectF clip, std::vector<Rect>& area) {
+    if (!item.isVisible()) return;
+    const QRectF bounds = item.mapRectToScene(item.boundingRect());
+    if (item.clip()) clip = clip.intersected(bounds);
+    const bool shows = item.flags().testFlag(QQuickItem::ItemHasContents) ||
+                       item.acceptedMouseButtons() != Qt::NoButton || item.acceptTouchEvents();
+    if (const QRectF part = bounds.intersected(clip); shows && !part.isEmpty())
+        area.push_back({static_cast<float>(part.x()), static_cast<float>(part.y()), static_cast<float>(part.width()),
+                        static_cast<float>(part.height())});
+    for (const QQuickItem* child : item.childItems()) Cover(*child, clip, area);
+}
+
 } // namespace
 
 SceneObject::SceneObject(QObject* object) : SceneObject(App().GetWorld().Wrap(object)) {}
@@ -85,6 +98,14 @@ void SceneObject::SetActive(bool active) const {
 
 bool SceneObject::IsVisible() const {
     return Tree::IsVisible(&Native());
+}
+
+std::vector<Rect> SceneObject::ScreenArea() const {
+    const auto* item = qobject_cast<const QQuickItem*>(&Native());
+    if (!item) return {Everywhere};
+    std::vector<Rect> area;
+    Cover(*item, {Everywhere.x, Everywhere.y, Everywhere.width, Everywhere.height}, area);
+    return area;
 }
 
 SceneObject SceneObject::Parent() const {

@@ -45,6 +45,9 @@ public:
     void SetActive(bool active) const;
     /// Whether the object is on screen, as far as its own and its ancestors' `visible` go.
     bool IsVisible() const;
+    /// The parts of the screen that the object's shown items cover, each drawn or pressable one, as far as clipping
+    /// lets them show. The whole screen for an object that is no item, whose place on it is not known.
+    std::vector<Rect> ScreenArea() const;
 
     SceneObject Parent() const;
     /// Keeps the local placement, and makes the object the last child.
