@@ -77,5 +77,38 @@ TEST(HttpClientTest, CredentialsGoNeitherOverPlainHttpNorToAnUnsetHost) {
     }
 }
 
+// What may have been carried out by the host must not be asked for again as if it had not.
+TEST(HttpClientTest, TellsARequestThatNeverLeftFromOneWhoseAnswerWasLost) {
+    BackendRig backend;
+    const BackendRig untrusted({.Certificate = FromAnotherAuthority});
+    backend.Intercept([](const Request& request, SandboxRoutes&) -> std::optional<Answer> {
+        if (request.Path == "/closed") return Answer{.Delivery = Hangup};
+        if (request.Path == "/silent") return Answer{.Delivery = Never};
+        return Answer{503};
+    });
+    backend.Settings()->Set("Web", "Timeout", "1");
+    TestGame game({.scene = "", .settings = backend.Settings()});
+    const auto address = [](const BackendRig& rig, const char* path) {
+        return "https://" + rig.Settings()->Get("Wallet", "Host") + ":" + rig.Settings()->Get("Wallet", "Port") + path;
+    };
+    // Where a backend listened until it closed.
+    const auto refusing = address(BackendRig(), "/pay");
+
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {refusing, false},
+        {address(untrusted, "/pay"), false},
+        {address(backend, "/pay"), true},
+        {address(backend, "/closed"), true},
+        {address(backend, "/silent"), true},
+    };
+    for (const auto& [url, mayHaveArrived] : cases) {
+        auto answer = App().Service<HttpClient>().Send({.Method = "POST", .Url = url, .Body = "{}"});
+        ASSERT_TRUE(BackendRig::Await(game, [&] { return answer.IsDone(); })) << url;
+        EXPECT_FALSE(answer.Result().Succeeded()) << url;
+        EXPECT_EQ(answer.Result().MayHaveArrived, mayHaveArrived) << url << ": " << answer.Result().Error;
+    }
+}
+
 } // namespace
 } // namespace vc

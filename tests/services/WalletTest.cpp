@@ -69,7 +69,7 @@ struct WalletTest : testing::Test {
 };
 
 TEST_F(WalletTest, RequestsHaveTheirExactForm) {
-    const std::string reward = game->Wallet().GetPay("10");
+    game->Wallet().GetPay("10");
     ASSERT_TRUE(game->AwaitBalance(10));
     ASSERT_TRUE(game->AwaitLog("Verify succeed"));
 
@@ -78,34 +78,59 @@ TEST_F(WalletTest, RequestsHaveTheirExactForm) {
     EXPECT_EQ(login.Header("authorization"), "");
     EXPECT_EQ(backend.Requests("/create").at(0).Body,
               R"({"destination":")" + address + R"(","starting_balance":"0","memo":""})");
-    EXPECT_EQ(backend.Requests("/pay").at(0).Body,
-              R"({"destination":")" + address + R"(","amount":"10","memo":")" + reward + R"("})");
+    EXPECT_EQ(backend.Requests("/pay").at(0).Body, R"({"destination":")" + address + R"(","amount":"10","memo":""})");
     for (const char* path : {"/auth", "/auth/verify", "/create", "/pay"})
         EXPECT_EQ(backend.Requests(path).at(0).Header("content-type"), "application/json") << path;
 }
 
-TEST_F(WalletTest, ARewardOwedWhileTheBackendFailsIsPaidOnceInALaterRun) {
+TEST_F(WalletTest, ARewardTurnedDownIsAskedForAgainInALaterRunAndPaidOnce) {
     backend.Intercept([](const Request& request, SandboxRoutes&) {
         return request.Path == "/pay" ? std::optional(Answer{503}) : std::nullopt;
     });
     game->Wallet().GetPay("10");
     ASSERT_TRUE(game->AwaitLog("Get Pay failed; code =503"));
-
-    // It pays, and its answer is lost.
-    backend.Intercept([](const Request& request, SandboxRoutes& routes) -> std::optional<Answer> {
-        if (request.Path != "/pay") return std::nullopt;
-        routes.Handle(request);
-        return Answer{502};
-    });
-    Restart();
-    ASSERT_TRUE(game->AwaitLog("Get Pay failed; code =502"));
     backend.Intercept({});
-    ASSERT_TRUE(game->AwaitLog("Get Pay succeed"));
-    const auto requests = backend.Requests("/pay").size();
     Restart();
-    game->RunFor(60);
-    EXPECT_EQ(backend.Requests("/pay").size(), requests);
-    EXPECT_EQ(backend.BalanceOf(address), 10);
+    ASSERT_TRUE(game->AwaitBalance(10));
+    Restart();
+    // Rewards are asked for oldest first, so one asked for again would come before this one.
+    game->Wallet().GetPay("1");
+    ASSERT_TRUE(game->AwaitBalance(11));
+    EXPECT_EQ(backend.Requests("/pay").size(), 3u);
+}
+
+// The backend pays and its answer is lost, or the game closes before it comes: it may have paid, so it is not asked
+// again, in this run or a later one.
+TEST_F(WalletTest, ARewardThatMayHaveBeenPaidIsNeverAskedForAgain) {
+    using enum Answer::EDelivery;
+    backend.Settings()->Set("Web", "Timeout", "2");
+    const std::pair<const char*, Answer> lost[] = {
+        {"timed out", {.Delivery = Never}},
+        {"too large", {.Delivery = Endless}},
+        {"not JSON", {200, "Welcome to the harbour"}},
+        {"the game closes", {.Delivery = Never}},
+    };
+    int paid = 0;
+    for (const auto& [how, answer] : lost) {
+        Restart();
+        backend.Intercept([&answer](const Request& request, SandboxRoutes& routes) -> std::optional<Answer> {
+            if (request.Path != "/pay") return std::nullopt;
+            routes.Handle(request);
+            return answer;
+        });
+        game->Wallet().GetPay("10");
+        ++paid;
+        if (how == std::string_view("the game closes"))
+            ASSERT_TRUE(game->Await([&] { return backend.Requests("/pay").size() == 2u * paid - 1; })) << how;
+        else
+            ASSERT_TRUE(game->AwaitLog("Get Pay unconfirmed, and not asked again")) << how;
+        backend.Intercept({});
+        Restart();
+        // Rewards are asked for oldest first, so one asked for again would come before this one.
+        game->Wallet().GetPay("1");
+        ASSERT_TRUE(game->AwaitBalance(11 * paid)) << how;
+        EXPECT_EQ(backend.Requests("/pay").size(), 2u * paid) << how;
+    }
 }
 
 TEST_F(WalletTest, ARejectedTokenDropsTheWalletUntilTheNextLogin) {

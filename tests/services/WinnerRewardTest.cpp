@@ -43,6 +43,15 @@ struct WinnerRewardTest : testing::Test {
         table.RunUntil(Host, [] { return BoardShortcuts::GOM().IsGameOver(); });
     }
 
+    /// Until the note under the winner's results says this, with the reward's gems.
+    bool WinnerReads(const char* key) {
+        GameRig& winner = devices[Host]->game;
+        return BackendRig::Await(winner, [&] {
+            return winner.FindUsable("TXT_RewardNote") &&
+                   winner.TextOf("TXT_RewardNote") == Localization::GetFormattedText(key, "10");
+        });
+    }
+
     std::string Analytics(int device) {
         return static_cast<AnalyticsFile&>(devices[device]->game.Game().Service<vc::Analytics>()).Lines();
     }
@@ -67,18 +76,26 @@ TEST_F(WinnerRewardTest, TheWinnerIsToldThatTheRewardWaitsForTheServiceAndGetsIt
         return request.Path == "/pay" ? std::optional(Answer{503}) : std::nullopt;
     });
     PlayUntilTheGuestLeaves(301);
-    GameRig& winner = devices[Host]->game;
-    const auto noteSays = [&](const char* key) {
-        return BackendRig::Await(winner, [&] {
-            return winner.FindUsable("TXT_RewardNote") &&
-                   winner.TextOf("TXT_RewardNote") == Localization::GetFormattedText(key, "10");
-        });
-    };
-    EXPECT_TRUE(noteSays("RewardAwaited"));
+    EXPECT_TRUE(WinnerReads("RewardAwaited"));
     backend.Intercept({});
     table.RunFor(30); // a failed request is made again after a pause
-    EXPECT_TRUE(noteSays("RewardPaid"));
-    EXPECT_TRUE(BackendRig::Await(winner, [] { return ConnectedGame::Wallet().Balance() == 10; }));
+    EXPECT_TRUE(WinnerReads("RewardPaid"));
+    EXPECT_TRUE(BackendRig::Await(devices[Host]->game, [] { return ConnectedGame::Wallet().Balance() == 10; }));
+}
+
+TEST_F(WinnerRewardTest, TheWinnerIsToldToLookAtTheBalanceWhenThePaymentCannotBeConfirmed) {
+    backend.Intercept([](const Request& request, SandboxRoutes& routes) -> std::optional<Answer> {
+        if (request.Path != "/pay") return std::nullopt;
+        routes.Handle(request);
+        return Answer{.Delivery = Answer::EDelivery::Endless};
+    });
+    PlayUntilTheGuestLeaves(301);
+    EXPECT_TRUE(WinnerReads("RewardUnconfirmed"));
+    backend.Intercept({});
+    // Rewards are asked for oldest first, so the first one asked for again would come before this one.
+    table.On(Host, [] { ConnectedGame::Wallet().GetPay("1"); });
+    EXPECT_TRUE(BackendRig::Await(devices[Host]->game, [] { return ConnectedGame::Wallet().Balance() == 11; }));
+    EXPECT_EQ(backend.Requests("/pay").size(), 2u);
 }
 
 TEST_F(WinnerRewardTest, AShortGameEarnsNothing) {

@@ -37,6 +37,8 @@ Request ToRequest(const http::request<http::string_body>& message) {
 }
 
 asio::awaitable<void> Deliver(Stream& stream, Answer answer) {
+    // Without the closing handshake of TLS, which would wait for the client's part of it.
+    if (answer.Delivery == Answer::EDelivery::Hangup) co_return stream.next_layer().close();
     if (answer.Delivery != Answer::EDelivery::Never) {
         http::response<http::string_body> message;
         message.result(static_cast<unsigned>(answer.Status));

@@ -20,7 +20,9 @@ struct Request {
 };
 
 struct Answer {
-    enum class EDelivery { Whole, Endless, Never };
+    /// `Endless` sends the head and filler without end, `Never` sends nothing and waits, `Hangup` closes the connection
+    /// at once.
+    enum class EDelivery { Whole, Endless, Never, Hangup };
 
     int Status = 200;
     std::string Body;

@@ -32,12 +32,9 @@ std::string SandboxLedger::CreateAccount(const std::string& address, int startin
     return NewId();
 }
 
-std::string SandboxLedger::Reward(const std::string& address, int amount, const std::string& memo) {
+std::string SandboxLedger::Reward(const std::string& address, int amount) {
     Existing(address);
-    // Known by its memo alone, wherever it went: the winner may have restored another wallet meanwhile.
-    const std::string id = memo.empty() ? NewId() : Crypto::ToHex(Crypto::Hash("reward " + memo));
-    if (HasPayment(id)) return id;
-    const Ledger::Payment payment{.id = id, .destination = address, .amount = amount};
+    const Ledger::Payment payment{.id = NewId(), .destination = address, .amount = amount};
     Credit(payment);
     return payment.id;
 }
@@ -66,12 +63,6 @@ const Ledger::Account* SandboxLedger::Find(const std::string& address) const {
 Ledger::Account& SandboxLedger::Existing(const std::string& address) {
     Require(Find(address), "no such account");
     return accounts[address];
-}
-
-bool SandboxLedger::HasPayment(const std::string& id) const {
-    return std::ranges::any_of(accounts, [&](const auto& entry) {
-        return std::ranges::count(entry.second.payments, id, &Ledger::Payment::id) > 0;
-    });
 }
 
 void SandboxLedger::Credit(const Ledger::Payment& payment) {

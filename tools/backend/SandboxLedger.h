@@ -21,9 +21,7 @@ public:
 
     /// Each of the three gives the id of its transaction.
     std::string CreateAccount(const std::string& address, int startingBalance);
-    /// A reward with a memo that was paid before succeeds again and pays nothing, so that a client whose answer was
-    /// lost may safely ask again. Without a memo, every request pays.
-    std::string Reward(const std::string& address, int amount, const std::string& memo = {});
+    std::string Reward(const std::string& address, int amount);
     /// A transfer that was carried out before succeeds again and moves nothing, so a client may safely repeat it.
     std::string Submit(const Ledger::Transfer& transfer);
 
@@ -34,7 +32,6 @@ public:
 private:
     Ledger::Account& Existing(const std::string& address);
     void Credit(const Ledger::Payment& payment);
-    bool HasPayment(const std::string& id) const;
 
     std::map<std::string, Ledger::Account> accounts;
 };

@@ -105,8 +105,7 @@ Answer SandboxRoutes::Create(const Request& request) {
 Answer SandboxRoutes::Pay(const Request& request) {
     if (!HasToken(request)) return Failure(401, "unknown token");
     const auto body = json::parse(request.Body);
-    return Member("tx_id",
-                  _ledger.Reward(body.at("destination"), ReadAmount(body.at("amount")), body.value("memo", "")));
+    return Member("tx_id", _ledger.Reward(body.at("destination"), ReadAmount(body.at("amount"))));
 }
 
 Answer SandboxRoutes::Fee(const Request&) {

@@ -37,8 +37,16 @@ private:
     void Finish() {
         _response.Code = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (_response.Error.empty()) _response.Error = DescribeFailure();
+        _response.MayHaveArrived = _response.Code != 0 || !IsBeforeSending(_reply->error());
         _promise.Keep(_response);
         _reply->deleteLater();
+    }
+
+    // These end the exchange before a connection that could carry the request is made. A time-out or a connection
+    // closed later may come after the host has read it all.
+    static bool IsBeforeSending(QNetworkReply::NetworkError error) {
+        return error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError ||
+               error == QNetworkReply::SslHandshakeFailedError;
     }
 
     std::string DescribeFailure() const {

@@ -27,6 +27,9 @@ struct HttpResponse {
     std::string Body;
     /// Empty exactly when the whole answer arrived with a 2xx status.
     std::string Error;
+    /// False only when the request certainly never reached the host: it was refused here, or no connection to the
+    /// host could be made. Once it may have been sent, a failure says nothing of whether the host acted on it.
+    bool MayHaveArrived = false;
 
     bool Succeeded() const { return Error.empty(); }
 };

@@ -147,17 +147,25 @@ Routine GameKinManager::ReadBalance(WalletAccount account) {
     OnBalance(*balance.Value);
 }
 
-// One at a time and oldest first, each until the backend has answered that it paid.
+// One at a time and oldest first. The backend pays whatever reaches it, so a reward is asked for again only after a
+// request that certainly never reached it, or that it turned down.
 Routine GameKinManager::PayOwedRewards() {
     auto& owed = App().State<OwedRewards>();
     for (;;) {
-        co_await WaitUntil([&] { return owed.First() && IsAuthorized() && _isAccountCreated; });
+        // A mark of a request that may not reach the file could let a later run ask a second time.
+        co_await WaitUntil(
+            [&] { return owed.First() && IsAuthorized() && _isAccountCreated && App().Prefs().IsStoring(); });
         const OwedRewards::Reward reward = *owed.First();
-        const auto answer = co_await _api->GetPay(_walletAddress, reward.Amount, reward.Id);
-        _hasRewardFailed = !answer.Succeeded;
-        if (answer.Succeeded) {
+        owed.Ask(reward.Id);
+        const auto answer = co_await _api->GetPay(_walletAddress, reward.Amount);
+        using enum OwedRewards::EOutcome;
+        const auto outcome = answer.Succeeded ? Paid : !answer.MayHaveArrived || answer.Code >= 400 ? NotPaid : Unknown;
+        owed.Answer(reward.Id, outcome);
+        _hasRewardFailed = outcome == NotPaid;
+        if (outcome == Paid) {
             App().Log().Info("Get Pay succeed; " + answer.ToString());
-            owed.Settle(reward.Id);
+        } else if (outcome == Unknown) {
+            App().Log().Warning("Get Pay unconfirmed, and not asked again; " + answer.ToString());
         } else {
             App().Log().Warning("Get Pay failed; " + answer.ToString());
             co_await WaitForSeconds(RewardRetrySeconds);

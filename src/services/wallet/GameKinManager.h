@@ -24,10 +24,10 @@ public:
     const std::string& Address() const { return _walletAddress; }
     bool CanBuy(int price) const { return _balance != 0 && _balance >= price; }
 
-    /// Owes the player a reward, which the backend is asked to pay as soon as it can be, in a later run if need be.
-    /// Gives the reward's id (see `OwedRewards`).
+    /// Owes the player a reward, which the backend is asked to pay as soon as it can be, in a later run if need be, and
+    /// never again once a request for it may have reached the backend. Gives the reward's id (see `OwedRewards`).
     static std::string GetPay(const std::string& amount);
-    /// False while the backend cannot be reached, or has not paid at the last request.
+    /// False while the backend cannot be reached, or turned down the last request or could not be reached for it.
     bool CanPayRewardsNow() const { return IsAuthorized() && _isAccountCreated && !_hasRewardFailed; }
     /// Always ends in `KinTransactionSucceed` or `KinTransactionFailed`. Once the payment is known to have gone
     /// through and the menu is open, `KinBuyItemTransactionSent` follows, with the product's id.

@@ -54,7 +54,7 @@ std::string Conceal(std::string text, const std::string& secret) {
 
 KinApi::Answer ToAnswer(const HttpResponse& response, const std::string& token) {
     const auto data = Conceal(Conceal(response.Error + response.Body, token), WalletSetting("Password"));
-    return {response.Succeeded(), response.Code, data};
+    return {response.Succeeded(), response.Code, data, response.MayHaveArrived};
 }
 
 } // namespace
@@ -87,8 +87,8 @@ Pending<KinApi::Answer> KinApi::CreateAccount(const std::string& address) {
     return Post("/create", Json{{"destination", address}, {"starting_balance", "0"}, {"memo", ""}}.dump());
 }
 
-Pending<KinApi::Answer> KinApi::GetPay(const std::string& address, const std::string& amount, const std::string& memo) {
-    return Post("/pay", Json{{"destination", address}, {"amount", amount}, {"memo", memo}}.dump());
+Pending<KinApi::Answer> KinApi::GetPay(const std::string& address, const std::string& amount) {
+    return Post("/pay", Json{{"destination", address}, {"amount", amount}, {"memo", ""}}.dump());
 }
 
 HttpRequest KinApi::Authorized(const char* path) const {

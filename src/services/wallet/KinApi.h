@@ -14,6 +14,8 @@ public:
         int Code = 0;
         /// After a failure, the error's text comes before the answer's.
         std::string Data;
+        /// False when the request certainly never reached the backend.
+        bool MayHaveArrived = false;
 
         std::string ToString() const;
     };
@@ -25,8 +27,7 @@ public:
     /// Posts `KinServerLoginFailed` unless the token is still valid.
     Routine Verify();
     Pending<Answer> CreateAccount(const std::string& address);
-    /// The backend pays once for each `memo`, so a request whose answer was lost can be made again.
-    Pending<Answer> GetPay(const std::string& address, const std::string& amount, const std::string& memo);
+    Pending<Answer> GetPay(const std::string& address, const std::string& amount);
 
 private:
     HttpRequest Authorized(const char* path) const;

@@ -9,7 +9,7 @@
 
 namespace vc {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(OwedRewards::Reward, Id, Amount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OwedRewards::Reward, Id, Amount, IsAsked)
 
 namespace {
 
@@ -26,6 +26,10 @@ OwedRewards::OwedRewards() {
     } catch (const nlohmann::json::exception&) {
         App().Log().Warning("The rewards owed are unreadable, and cannot be paid.");
     }
+    // The game closed while these were asked for, so the backend may have paid them.
+    if (std::erase_if(_rewards, [](const Reward& reward) { return reward.IsAsked; }) == 0) return;
+    App().Log().Warning("A reward asked for when the game closed may have been paid, and is not asked for again.");
+    Save();
 }
 
 std::string OwedRewards::Owe(const std::string& amount) {
@@ -38,13 +42,26 @@ const OwedRewards::Reward* OwedRewards::First() const {
     return _rewards.empty() ? nullptr : &_rewards.front();
 }
 
+void OwedRewards::Ask(const std::string& id) {
+    for (Reward& reward : _rewards)
+        if (reward.Id == id) reward.IsAsked = true;
+    Save();
+}
+
+void OwedRewards::Answer(const std::string& id, EOutcome outcome) {
+    for (Reward& reward : _rewards)
+        if (reward.Id == id) reward.IsAsked = false;
+    if (outcome != EOutcome::NotPaid) std::erase_if(_rewards, [&](const Reward& reward) { return reward.Id == id; });
+    if (outcome == EOutcome::Unknown) _unconfirmed.insert(id);
+    Save();
+}
+
 bool OwedRewards::IsOwed(const std::string& id) const {
     return std::ranges::count(_rewards, id, &Reward::Id) > 0;
 }
 
-void OwedRewards::Settle(const std::string& id) {
-    std::erase_if(_rewards, [&](const Reward& reward) { return reward.Id == id; });
-    Save();
+bool OwedRewards::IsUnconfirmed(const std::string& id) const {
+    return _unconfirmed.contains(id);
 }
 
 void OwedRewards::Save() const {

@@ -11,10 +11,12 @@ namespace vc {
 void RewardNote::Update() {
     const std::string& id = WinnerReward::RewardId();
     const auto* wallet = GameKinManager::Instance();
-    const char* key = id.empty()                               ? ""
-                      : !App().State<OwedRewards>().IsOwed(id) ? "RewardPaid"
-                      : wallet && wallet->CanPayRewardsNow()   ? "RewardSending"
-                                                               : "RewardAwaited";
+    const auto& owed = App().State<OwedRewards>();
+    const char* key = id.empty()                             ? ""
+                      : owed.IsUnconfirmed(id)               ? "RewardUnconfirmed"
+                      : !owed.IsOwed(id)                     ? "RewardPaid"
+                      : wallet && wallet->CanPayRewardsNow() ? "RewardSending"
+                                                             : "RewardAwaited";
     if (std::exchange(_key, key) == key) return;
     Host().Set("note",
                _key.empty() ? "" : Localization::GetFormattedText(_key, Constants::KinWinMultiplayerGamePayValue));

@@ -4,8 +4,9 @@
 
 namespace vc {
 
-/// Tells the winner, under the results, whether their reward is in the wallet or waits for the reward service. Its
-/// `Behaviour`'s `note` is the text; empty on every other device and after a game without a reward.
+/// Tells the winner, under the results, whether their reward is in the wallet, waits for the reward service, or could
+/// not be confirmed. Its `Behaviour`'s `note` is the text; empty on every other device and after a game without a
+/// reward.
 class RewardNote : public Component {
 private:
     void Update() override;
