@@ -29,6 +29,7 @@ std::size_t SequenceLength(std::string_view text) {
                                : lead >= 0xF0 && lead < 0xF5 ? 4
                                                              : 0;
     if (length == 0 || length > text.size()) return 0;
+    if (length == 1) return 1;
     for (std::size_t i = 1; i < length; ++i)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
     const auto second = static_cast<unsigned char>(text[1]);
